@@ -1,0 +1,1 @@
+# 32-bit Windows: the product DLL and the simulated host editor.

@@ -1,0 +1,166 @@
+#include "pattern.h"
+
+namespace {
+
+// Everything one expansion needs; lives on the stack of ParsePattern.
+struct ParserState {
+    int32_t *list;
+    int32_t count;
+    const VariableValues *values;
+
+    int32_t digitValue;  // value of the digits held so far
+    int digitCount;      // digits held, at most kMaxDigits
+
+    int32_t lastValue;  // where a range starts, what a plain count repeats
+    bool countPending;  // the next completed number is a count
+    bool rangePending;  // the next completed number ends a range
+    bool groupClosed;   // a count applies to the group just closed
+
+    int32_t groupStack[kMaxGroupDepth];  // list position of each open group's first item
+    int groupDepth;
+    int ignoredDepth;  // '(' beyond kMaxGroupDepth still open, each waiting for its ')'
+    int32_t groupStart;
+    int32_t groupEnd;
+};
+
+bool ListFull(const ParserState *p) { return p->count >= kMaxFrames; }
+
+void Append(ParserState *p, int32_t number) {
+    if (!ListFull(p)) p->list[p->count++] = number;
+}
+
+// A range's start is already in the list (or is the initial 0), so it is not appended again.
+void AppendRange(ParserState *p, int32_t end) {
+    if (p->lastValue > end) {
+        for (int64_t v = int64_t(p->lastValue) - 1; v >= end && !ListFull(p); --v) Append(p, int32_t(v));
+    } else {
+        for (int64_t v = int64_t(p->lastValue) + 1; v <= end && !ListFull(p); ++v) Append(p, int32_t(v));
+    }
+    p->lastValue = end;
+    p->rangePending = false;
+}
+
+// A count of n appends its item or group n - 1 more times: the first copy is already there.
+void AppendRepeats(ParserState *p, int32_t n) {
+    if (p->groupClosed) {
+        if (p->groupStart <= p->groupEnd) {  // an empty group repeats nothing, however often
+            for (int32_t r = 1; r < n && !ListFull(p); ++r) {
+                for (int32_t i = p->groupStart; i <= p->groupEnd && !ListFull(p); ++i) Append(p, p->list[i]);
+            }
+        }
+    } else {
+        for (int32_t r = 1; r < n && !ListFull(p); ++r) Append(p, p->lastValue);
+    }
+    p->countPending = false;
+}
+
+void CompleteNumber(ParserState *p) {
+    int32_t n = p->digitValue;
+    p->digitValue = 0;
+    p->digitCount = 0;
+    if (p->rangePending) {
+        AppendRange(p, n);
+    } else if (p->countPending) {
+        AppendRepeats(p, n);
+    } else {
+        Append(p, n);
+        p->lastValue = n;
+        p->groupClosed = false;
+    }
+}
+
+void OpenGroup(ParserState *p) {
+    if (p->groupDepth == kMaxGroupDepth) {
+        ++p->ignoredDepth;
+        return;
+    }
+    p->groupStack[p->groupDepth++] = p->count;
+    p->groupClosed = false;
+    p->rangePending = false;
+}
+
+void CloseGroup(ParserState *p) {
+    if (p->ignoredDepth > 0) {
+        --p->ignoredDepth;
+        return;
+    }
+    if (p->groupDepth == 0) return;  // nothing open: a byte without meaning
+    p->groupStart = p->groupStack[--p->groupDepth];
+    p->groupEnd = p->count - 1;
+    p->groupClosed = true;
+    p->rangePending = false;
+}
+
+void UseVariable(ParserState *p, int letterIndex) {
+    int32_t v = p->values->value[letterIndex];
+    Append(p, v);
+    p->lastValue = v;
+    p->countPending = true;  // a number written right behind a letter is its count
+    p->groupClosed = false;
+    p->rangePending = false;
+}
+
+// One non-digit byte, after any number before it has been completed. Returns false at the end.
+bool InterpretByte(ParserState *p, unsigned char b) {
+    switch (b) {
+    case '\0':
+        return false;
+    case ' ':
+        break;
+    case '(':
+        OpenGroup(p);
+        break;
+    case ')':
+        CloseGroup(p);
+        break;
+    case '*':
+    case 'x':
+    case 'X':
+        p->countPending = true;
+        p->rangePending = false;
+        break;
+    case ',':
+    case '.':
+        p->groupClosed = false;
+        p->rangePending = false;
+        break;
+    case '-':
+    case '_':
+    case '~':
+        p->rangePending = true;
+        p->groupClosed = false;
+        break;
+    // clang-format off
+    case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h':
+        UseVariable(p, b - 'a');
+        break;
+    case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': case 'H':
+        UseVariable(p, b - 'A');
+        break;
+    // clang-format on
+    default:  // other letters and punctuation, control bytes, bytes 0x80 to 0xFF
+        break;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ParsePattern(const char *text, const VariableValues *values, int32_t list[kMaxFrames], int32_t *count) {
+    ParserState p = {};
+    p.list = list;
+    p.values = values;
+
+    for (const unsigned char *b = reinterpret_cast<const unsigned char *>(text);; ++b) {
+        if (*b >= '0' && *b <= '9') {
+            if (p.digitCount < kMaxDigits) {  // digits beyond the seventh are dropped
+                p.digitValue = p.digitValue * 10 + (*b - '0');
+                ++p.digitCount;
+            }
+            continue;
+        }
+        if (p.digitCount > 0) CompleteNumber(&p);
+        if (!InterpretByte(&p, *b)) break;
+    }
+    *count = p.count;
+}

@@ -1,0 +1,28 @@
+// The pattern language: one line of text that expands into a list of frame numbers.
+#pragma once
+
+#include <stdint.h>
+
+constexpr int kMaxFrames = 10000;   // items a FrameList holds
+constexpr int kMaxDigits = 7;       // digits kept of one number
+constexpr int kMaxGroupDepth = 50;  // groups that may be open at once
+constexpr int kVariableCount = 8;   // letters a to h
+
+// The numbers bound to the letters a to h, index 0 for a. Never 0 when they come from the panel.
+struct VariableValues {
+    int32_t value[kVariableCount];
+};
+
+// Frame numbers (the first frame is 1) in the order their copies are to be appended.
+struct FrameList {
+    int32_t count;
+    int32_t numbers[kMaxFrames];
+};
+
+// Expands the NUL-terminated text with the letters' values into list[0 .. *count - 1].
+// Every text yields a list: bytes without meaning are skipped. The list holds the first
+// kMaxFrames items of the expansion; once it is full nothing iterates further, so the
+// work is proportional to the length of the text plus kMaxFrames. A '(' while
+// kMaxGroupDepth groups are open is ignored together with the ')' that matches it, and a
+// ')' with no open group is ignored. *count is written once, at the end.
+void ParsePattern(const char *text, const VariableValues *values, int32_t list[kMaxFrames], int32_t *count);

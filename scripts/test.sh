@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh native
+scripts/build-native.sh
+ctest --preset native -j "$(nproc)"
+
+# The fuzz smoke run needs clang with libFuzzer and the sanitizer runtimes.
+if command -v clang++ >/dev/null &&
+    echo 'extern "C" int LLVMFuzzerTestOneInput(const char *, unsigned long) { return 0; }' |
+        clang++ -x c++ -fsanitize=fuzzer,address,undefined -o /dev/null - 2>/dev/null; then
+    cmake --preset fuzz >/dev/null
+    cmake --build --preset fuzz -j "$(nproc)"
+    ctest --preset fuzz
+else
+    echo "test: no clang with libFuzzer here; the fuzz smoke run is skipped"
+fi

@@ -1,0 +1,125 @@
+#include "tools/expand_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+
+#include <string>
+#include <vector>
+
+#include "pattern_examples.h"
+
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(FILE *file) {
+    std::string text;
+    rewind(file);
+    for (int c; (c = fgetc(file)) != EOF;) text += char(c);
+    fclose(file);
+    return text;
+}
+
+ToolRun Expand(std::vector<const char *> args, const std::string &input = "") {
+    args.insert(args.begin(), "vennick-expand");
+    FILE *in = tmpfile();
+    FILE *out = tmpfile();
+    FILE *err = tmpfile();
+    fwrite(input.data(), 1, input.size(), in);
+    rewind(in);
+    int code = RunExpand(int(args.size()), args.data(), in, out, err);
+    fclose(in);
+    return ToolRun{code, ReadAll(out), ReadAll(err)};
+}
+
+std::string Joined(const std::vector<int> &frames) {
+    std::string line;
+    for (size_t i = 0; i < frames.size(); ++i) line += (i ? " " : "") + std::to_string(frames[i]);
+    return line + "\n";
+}
+
+TEST(ExpandTool, PrintsEveryExampleOnOneLine) {
+    for (const PatternExample &example : PatternExamples()) {
+        ToolRun run =
+            Expand({"--set", "a=10", "--set", "b=20", "--set", "c=30", "--set", "d=40", "--set", "e=50",
+                    "--set", "f=60", "--set", "g=70", "--set", "h=80", "--", example.pattern});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, Joined(example.frames)) << "pattern: " << example.pattern;
+    }
+}
+
+TEST(ExpandTool, AppliesTheNumberBoxRuleToSettings) {
+    EXPECT_EQ(Expand({"--set", "a=5", "(1-3)x2,a2"}).out, "1 2 3 1 2 3 5 5\n");
+    EXPECT_EQ(Expand({"--set", "B=123456", "b"}).out, "12345\n");
+    EXPECT_EQ(Expand({"--set", "c=", "--set", "d=0", "--set", "e=-4", "cde"}).out, "1 1 -4\n");
+    EXPECT_EQ(Expand({"f,g,h"}).out, "1 1 1\n");  // letters not set are empty boxes
+}
+
+TEST(ExpandTool, CountsInsteadOfListing) {
+    EXPECT_EQ(Expand({"--count", "1-20000"}).out, "10000\n");
+    EXPECT_EQ(Expand({"--count", ""}).out, "0\n");
+    EXPECT_EQ(Expand({""}).out, "\n");
+}
+
+TEST(ExpandTool, ReadsThePatternFromStandardInputUpToANul) {
+    EXPECT_EQ(Expand({"-"}, "1,2\n").out, "1 2\n");
+    EXPECT_EQ(Expand({"--count", "-"}, std::string("1,2\0,3", 6)).out, "2\n");
+    EXPECT_EQ(Expand({"-"}, "").out, "\n");
+}
+
+TEST(ExpandTool, CutsThePatternToItsFirst9999Bytes) {
+    std::string pattern(kPatternBytes - 1, ' ');
+    pattern += "12";
+    EXPECT_EQ(Expand({"-"}, pattern).out, "1\n");
+    EXPECT_EQ(Expand({pattern.c_str()}).out, "1\n");
+}
+
+TEST(ExpandTool, TakesArgumentsThatLookLikeOptionsAsPatterns) {
+    EXPECT_EQ(Expand({"-5"}).out, "1 2 3 4 5\n");
+    EXPECT_EQ(Expand({"--", "--3"}).out, "1 2 3\n");
+    EXPECT_EQ(Expand({"--", "-"}).out, "\n");  // after --, "-" is a pattern
+}
+
+TEST(ExpandTool, RejectsUsageErrorsWithOneLineAndTheUsage) {
+    const std::vector<std::vector<const char *>> errors = {
+        {"--frobnicate", "1"},
+        {"--set", "i=3", "1"},
+        {"--set", "a5", "1"},
+        {"--set"},
+        {},
+        {"--count"},
+        {"1", "2"},
+        {"-", "1"},
+        {"--", "1", "2"},
+    };
+    for (const auto &args : errors) {
+        ToolRun run = Expand(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("vennick-expand: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find("\nusage: vennick-expand"), std::string::npos) << run.err;
+    }
+}
+
+TEST(ExpandTool, HelpShowsUsageAndExamples) {
+    ToolRun run = Expand({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.rfind("usage: vennick-expand", 0), 0u);
+    EXPECT_NE(run.out.find("(1,2)x3"), std::string::npos);
+}
+
+TEST(ExpandTool, ProgramRunsFromTheCommandLine) {
+    FILE *pipe = popen(VENNICK_EXPAND_PATH " --set a=5 '(1-3)x2,a2'; echo \"exit $?\"", "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string text;
+    for (int c; (c = fgetc(pipe)) != EOF;) text += char(c);
+    pclose(pipe);
+    EXPECT_EQ(text, "1 2 3 1 2 3 5 5\nexit 0\n");
+}
+
+}  // namespace

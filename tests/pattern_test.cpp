@@ -1,0 +1,113 @@
+#include "pattern/pattern.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pattern_examples.h"
+
+namespace {
+
+VariableValues TensValues() {
+    VariableValues values;
+    for (int i = 0; i < kVariableCount; ++i) values.value[i] = 10 * (i + 1);
+    return values;
+}
+
+std::vector<int> Expand(const std::string &text, const VariableValues &values = TensValues()) {
+    static FrameList list;
+    list.count = -1;
+    ParsePattern(text.c_str(), &values, list.numbers, &list.count);
+    EXPECT_GE(list.count, 0);
+    EXPECT_LE(list.count, kMaxFrames);
+    return std::vector<int>(list.numbers, list.numbers + list.count);
+}
+
+std::vector<int> Cycle(const std::vector<int> &items, size_t length) {
+    std::vector<int> out;
+    for (size_t i = 0; i < length; ++i) out.push_back(items[i % items.size()]);
+    return out;
+}
+
+std::string Repeat(const std::string &piece, size_t times) {
+    std::string out;
+    for (size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+TEST(Pattern, ExpandsEveryExample) {
+    for (const PatternExample &example : PatternExamples()) {
+        EXPECT_EQ(Expand(example.pattern), example.frames) << "pattern: " << example.pattern;
+    }
+}
+
+TEST(Pattern, RangeRunsThroughZeroFromANegativeLetter) {
+    VariableValues values = TensValues();
+    values.value[0] = -3;
+    EXPECT_EQ(Expand("a-2", values), (std::vector<int>{-3, -2, -1, 0, 1, 2}));
+}
+
+TEST(Pattern, ListKeepsTheFirstItemsOfALongerExpansion) {
+    std::vector<int> upTo10000;
+    for (int i = 1; i <= kMaxFrames; ++i) upTo10000.push_back(i);
+    EXPECT_EQ(Expand("1-20000,5"), upTo10000);
+
+    std::vector<int> twoRuns;
+    for (int i = 1; i <= 6000; ++i) twoRuns.push_back(i);
+    for (int i = 1; i <= 4000; ++i) twoRuns.push_back(i);
+    EXPECT_EQ(Expand("(1-6000)x2,7"), twoRuns);
+
+    EXPECT_EQ(Expand("(1-3)x9999999"), Cycle({1, 2, 3}, kMaxFrames));
+    EXPECT_EQ(Expand("9998x10000,(1,2)x3"), Cycle({9998}, kMaxFrames));  // groups after the list is full
+    EXPECT_EQ(Expand("9999-1x3"), [] {
+        std::vector<int> v;
+        for (int i = 9999; i >= 1; --i) v.push_back(i);
+        v.push_back(1);
+        return v;
+    }());
+}
+
+// Each of these would iterate ten million times per count or range if the full list did
+// not stop the iteration; they must come back with a full list all the same.
+TEST(Pattern, HugeCountsAndRangesStopAtTheFullList) {
+    std::string counts = "1" + Repeat("x9999999", 1249);
+    EXPECT_EQ(Expand(counts), Cycle({1}, kMaxFrames));
+
+    std::string groups = Repeat("(", 50) + "1,2" + Repeat(")x9999999", 50);
+    EXPECT_EQ(Expand(groups), Cycle({1, 2}, kMaxFrames));
+
+    std::string ranges = Repeat("1-9999999-", 999);
+    EXPECT_EQ(Expand(ranges).size(), size_t(kMaxFrames));
+
+    // Empty groups append nothing however often they are repeated.
+    std::string empty = Repeat("()x9999999", 999);
+    EXPECT_EQ(Expand(empty), std::vector<int>{});
+}
+
+TEST(Pattern, GroupBeyondTheDepthLimitIsIgnoredWithItsClosingParenthesis) {
+    // The 51st '(' and its ')' mean nothing, so x3 repeats the 2, not the group (1,2).
+    EXPECT_EQ(Expand(Repeat("(", 50) + "(1,2)x3"), (std::vector<int>{1, 2, 2, 2}));
+    // The group at depth 50 still closes and counts.
+    EXPECT_EQ(Expand(Repeat("(", 49) + "(1,2)x3"), (std::vector<int>{1, 2, 1, 2, 1, 2}));
+    // After the ignored pair, the next ')' closes the innermost real group.
+    EXPECT_EQ(Expand(Repeat("(", 50) + "(1)2)x2"), (std::vector<int>{1, 2, 1, 2}));
+}
+
+TEST(Pattern, ClosingParenthesisWithoutAGroupChangesNothing) {
+    EXPECT_EQ(Expand("1,)x3"), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(Expand("(1,2)x2,)x2"), (std::vector<int>{1, 2, 1, 2, 2}));  // not the old group again
+    EXPECT_EQ(Expand("1-)3"), (std::vector<int>{1, 2, 3}));               // the range mark survives it
+}
+
+TEST(Pattern, ExtremeLetterValuesDoNotOverflow) {
+    VariableValues values = TensValues();
+    values.value[0] = INT32_MIN;
+    values.value[1] = INT32_MAX;
+    std::vector<int> fromMin = Expand("a-3", values);
+    ASSERT_EQ(fromMin.size(), size_t(kMaxFrames));
+    EXPECT_EQ(fromMin[1], INT32_MIN + 1);
+    EXPECT_EQ(Expand("b-9999998", values).size(), size_t(kMaxFrames));
+}
+
+}  // namespace
