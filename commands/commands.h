@@ -1,0 +1,19 @@
+// The two commands of the settings panel, run through the host's function table.
+#pragma once
+
+#include "host/host.h"
+#include "pattern/pattern.h"
+
+// Appends at the end of the clip one copy of each frame the pattern names, in order, makes
+// the first appended frame current and selects the appended run. Items that name no frame
+// existing at the moment of their copy (0, negative, beyond the clip and the copies made
+// before them) are skipped. Returns 1, or 0 with no host call after GetFrameCount when no
+// item is left to append.
+int AddPatternFrames(const HostFunctions *host, EditHandle edit, const char *text,
+                     const VariableValues *values);
+
+// Removes the selected frames by moving the later frames down over them, then makes the frame
+// before the removed run current (frame 0 when the run began there) and selects the whole
+// shortened clip. Returns 1, or 0 with the clip unchanged when the selection is not inside
+// the clip or is the whole clip.
+int DeleteSelectedFrames(const HostFunctions *host, EditHandle edit);

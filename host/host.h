@@ -1,0 +1,83 @@
+// What the host editor hands the plug-in: its record, the handle of the open edit and its
+// table of editing functions. Only the words and slots named here are read or called.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+// Both directions call with the arguments on the stack, the caller removing them.
+#if defined(_M_IX86) || defined(__i386__)
+#define HOST_CALL __cdecl
+#else
+#define HOST_CALL
+#endif
+
+typedef intptr_t HostWord;              // one word of the host's records: 32 bits in the product
+typedef void *WindowHandle;             // HWND of the settings window, opaque outside Windows
+typedef void *InstanceHandle;           // HINSTANCE, likewise
+typedef struct EditRecord *EditHandle;  // the open edit, given back to every host function
+
+typedef int(HOST_CALL *IsEditingFunction)(EditHandle edit);
+typedef int(HOST_CALL *GetFrameCountFunction)(EditHandle edit);
+typedef int(HOST_CALL *SetCurrentFrameFunction)(EditHandle edit, int index);
+typedef int(HOST_CALL *SetFrameCountFunction)(EditHandle edit, int count);
+typedef int(HOST_CALL *CopyFrameFunction)(EditHandle edit, int destination, int source);
+typedef int(HOST_CALL *GetSelectionFunction)(EditHandle edit, int *start, int *end);
+typedef int(HOST_CALL *SetSelectionFunction)(EditHandle edit, int start, int end);
+typedef int(HOST_CALL *ReservedFunction)(void);  // a slot the plug-in never calls
+
+// The host's function table, one pointer a slot, counted from 0. Only the return values of
+// IsEditing and GetFrameCount are used; GetSelection answers through its two pointers.
+// clang-format off
+struct HostFunctions {
+    ReservedFunction        reserved0to3[4];
+    IsEditingFunction       IsEditing;        // 4:  1 when an edit is open
+    ReservedFunction        reserved5to6[2];
+    GetFrameCountFunction   GetFrameCount;    // 7:  frames in the clip
+    ReservedFunction        reserved8;
+    SetCurrentFrameFunction SetCurrentFrame;  // 9:  moves the current frame
+    SetFrameCountFunction   SetFrameCount;    // 10: new frames at the end may be written
+    CopyFrameFunction       CopyFrame;        // 11: frame destination becomes a copy of source
+    ReservedFunction        reserved12to27[16];
+    GetSelectionFunction    GetSelection;     // 28: first and last selected index, inclusive
+    SetSelectionFunction    SetSelection;     // 29: selects start .. end inclusive
+};
+// clang-format on
+
+constexpr int kFilterRecordWords = 35;
+
+// The host's record for the filter, passed to both callbacks; the host fills words 24 to 26.
+struct FilterRecord {
+    HostWord reserved0to23[24];
+    HostFunctions *host;      // 24
+    WindowHandle window;      // 25: the settings window, parent of the panel
+    InstanceHandle instance;  // 26: used when creating the panel's controls
+    HostWord reserved27to34[kFilterRecordWords - 27];
+};
+
+#define HOST_SLOT_AT(field, slot) \
+    static_assert(offsetof(HostFunctions, field) == (slot) * sizeof(void *), #field)
+HOST_SLOT_AT(IsEditing, 4);
+HOST_SLOT_AT(GetFrameCount, 7);
+HOST_SLOT_AT(SetCurrentFrame, 9);
+HOST_SLOT_AT(SetFrameCount, 10);
+HOST_SLOT_AT(CopyFrame, 11);
+HOST_SLOT_AT(GetSelection, 28);
+HOST_SLOT_AT(SetSelection, 29);
+#undef HOST_SLOT_AT
+static_assert(sizeof(HostFunctions) == 30 * sizeof(void *), "one pointer a slot");
+
+#define RECORD_WORD_AT(field, word) \
+    static_assert(offsetof(FilterRecord, field) == (word) * sizeof(HostWord), #field)
+RECORD_WORD_AT(host, 24);
+RECORD_WORD_AT(window, 25);
+RECORD_WORD_AT(instance, 26);
+#undef RECORD_WORD_AT
+static_assert(sizeof(FilterRecord) == kFilterRecordWords * sizeof(HostWord), "a record of words");
+static_assert(sizeof(HostWord) == sizeof(void *), "a word holds a pointer");
+
+#if defined(_M_IX86) || defined(__i386__)
+static_assert(sizeof(void *) == 4 && sizeof(int) == 4, "the host speaks in 32-bit words");
+static_assert(offsetof(HostFunctions, SetSelection) == 116 && offsetof(FilterRecord, host) == 96,
+              "byte offsets of the 32-bit host");
+#endif

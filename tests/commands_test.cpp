@@ -1,0 +1,210 @@
+#include "commands/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "simhost/recording_host.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+VariableValues Values(int a = 1) {
+    VariableValues values;
+    for (int i = 0; i < kVariableCount; ++i) values.value[i] = 1;
+    values.value[0] = a;
+    return values;
+}
+
+std::vector<int> Numbered(int from, int to) {
+    std::vector<int> numbers;
+    for (int i = from; i <= to; ++i) numbers.push_back(i);
+    return numbers;
+}
+
+std::vector<int> Joined(std::vector<int> head, const std::vector<int> &tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+class Commands : public ::testing::Test {
+protected:
+    RecordingHost host;
+
+    int Add(int frames, const char *pattern, const VariableValues &values = Values()) {
+        StartRecordingHost(&host, frames);
+        return AddPatternFrames(RecordingHostFunctions(), RecordingEditHandle(), pattern, &values);
+    }
+    int Delete(int frames, int start, int end) {
+        StartRecordingHost(&host, frames);
+        host.clip.selectionStart = start;
+        host.clip.selectionEnd = end;
+        return DeleteSelectedFrames(RecordingHostFunctions(), RecordingEditHandle());
+    }
+};
+
+TEST_F(Commands, AddRunsTheRoadOfOneCommandCallForCall) {
+    EXPECT_EQ(Add(100, "(1-3)x2,a2", Values(5)), 1);
+    EXPECT_EQ(host.log,
+              (Lines{"call GetFrameCount() -> 100", "call SetFrameCount(108)", "call SetCurrentFrame(100)",
+                     "call SetSelection(100, 107)", "call CopyFrame(100, 0)", "call CopyFrame(101, 1)",
+                     "call CopyFrame(102, 2)", "call CopyFrame(103, 0)", "call CopyFrame(104, 1)",
+                     "call CopyFrame(105, 2)", "call CopyFrame(106, 4)", "call CopyFrame(107, 4)"}));
+    EXPECT_EQ(host.clip.pictures, Joined(Numbered(1, 100), {1, 2, 3, 1, 2, 3, 5, 5}));
+    EXPECT_EQ(host.clip.current, 100);
+    EXPECT_EQ(host.clip.selectionStart, 100);
+    EXPECT_EQ(host.clip.selectionEnd, 107);
+}
+
+TEST_F(Commands, AddAppendsRepeatedCopiesOfOneFrame) {
+    EXPECT_EQ(Add(100, "1,1,1"), 1);
+    EXPECT_EQ(host.clip.pictures, Joined(Numbered(1, 100), {1, 1, 1}));
+    EXPECT_EQ(host.clip.current, 100);
+    EXPECT_EQ(host.clip.selectionEnd, 102);
+    EXPECT_FALSE(LogHasRefusals(host.log));
+}
+
+TEST_F(Commands, AddSkipsItemsThatNameNoFrameYet) {
+    // 0, -2 and 150 name no frame; 101 names the first appended frame, a copy of frame 1.
+    EXPECT_EQ(Add(100, "0,1,101,150,5,a", Values(-2)), 1);
+    EXPECT_EQ(host.log,
+              (Lines{"call GetFrameCount() -> 100", "call SetFrameCount(103)", "call SetCurrentFrame(100)",
+                     "call SetSelection(100, 102)", "call CopyFrame(100, 0)", "call CopyFrame(101, 100)",
+                     "call CopyFrame(102, 4)"}));
+    EXPECT_EQ(host.clip.pictures, Joined(Numbered(1, 100), {1, 1, 5}));
+}
+
+TEST_F(Commands, AddCopiesAppendedFramesAlreadyWritten) {
+    EXPECT_EQ(Add(100, "1-200"), 1);
+    EXPECT_EQ(host.clip.pictures, Joined(Joined(Numbered(1, 100), Numbered(1, 100)), Numbered(1, 100)));
+    EXPECT_FALSE(LogHasRefusals(host.log));
+}
+
+TEST_F(Commands, AddDeclinesWhenNothingIsLeftToAppend) {
+    for (const char *pattern : {"", "x3", "0", "101", "\x97\xe1", "a"}) {
+        EXPECT_EQ(Add(100, pattern, Values(-1)), 0) << pattern;
+        EXPECT_EQ(host.log, Lines{"call GetFrameCount() -> 100"}) << pattern;
+        EXPECT_EQ(host.clip.pictures, Numbered(1, 100));
+    }
+    EXPECT_EQ(Add(0, "1,2,3"), 0);  // an empty clip has nothing to copy
+}
+
+TEST_F(Commands, AddFillsTheWholeListCapacity) {
+    EXPECT_EQ(Add(1, "1x99999"), 1);
+    EXPECT_EQ(host.clip.pictures, std::vector<int>(kMaxFrames + 1, 1));
+    EXPECT_EQ(host.clip.selectionEnd, kMaxFrames);
+
+    EXPECT_EQ(Add(100, "(1-100)x100,7"), 1);
+    EXPECT_EQ(host.clip.pictures.size(), size_t(100 + kMaxFrames));
+    EXPECT_EQ(host.clip.pictures.back(), 100);
+    EXPECT_FALSE(LogHasRefusals(host.log));
+}
+
+struct DeleteCase {
+    const char *what;
+    int start, end;
+    int result;
+    std::vector<int> pictures;
+    int current;
+    int selectionEnd;
+};
+
+TEST_F(Commands, DeleteMovesTheLaterFramesDownOverTheSelection) {
+    const DeleteCase cases[] = {
+        {"middle", 3, 5, 1, {1, 2, 3, 7, 8, 9, 10}, 2, 6},
+        {"start", 0, 2, 1, {4, 5, 6, 7, 8, 9, 10}, 0, 6},
+        {"end", 7, 9, 1, {1, 2, 3, 4, 5, 6, 7}, 6, 6},
+        {"one frame", 4, 4, 1, {1, 2, 3, 4, 6, 7, 8, 9, 10}, 3, 8},
+        {"first frame", 0, 0, 1, {2, 3, 4, 5, 6, 7, 8, 9, 10}, 0, 8},
+        {"last frame", 9, 9, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 8, 8},
+        {"whole clip", 0, 9, 0, Numbered(1, 10), -1, 9},
+        {"reversed", 5, 3, 0, Numbered(1, 10), -1, 3},
+        {"past the end", 8, 12, 0, Numbered(1, 10), -1, 12},
+        {"before the start", -1, 3, 0, Numbered(1, 10), -1, 3},
+    };
+    for (const DeleteCase &c : cases) {
+        EXPECT_EQ(Delete(10, c.start, c.end), c.result) << c.what;
+        EXPECT_EQ(host.clip.pictures, c.pictures) << c.what;
+        EXPECT_FALSE(LogHasRefusals(host.log)) << c.what;
+        if (c.result == 1) {
+            EXPECT_EQ(host.clip.current, c.current) << c.what;
+            EXPECT_EQ(host.clip.selectionStart, 0) << c.what;
+            EXPECT_EQ(host.clip.selectionEnd, c.selectionEnd) << c.what;
+        } else {
+            EXPECT_EQ(host.log.size(), 2u) << c.what;  // GetSelection and GetFrameCount only
+        }
+    }
+}
+
+TEST_F(Commands, DeleteCallsTheHostInOrder) {
+    EXPECT_EQ(Delete(6, 1, 2), 1);
+    EXPECT_EQ(host.log,
+              (Lines{"call GetSelection() -> 1 2", "call GetFrameCount() -> 6", "call CopyFrame(1, 3)",
+                     "call CopyFrame(2, 4)", "call CopyFrame(3, 5)", "call SetFrameCount(4)",
+                     "call SetCurrentFrame(0)", "call SetSelection(0, 3)"}));
+}
+
+int HOST_CALL SilentGetSelection(EditHandle, int *, int *) { return 0; }
+
+TEST_F(Commands, DeleteDeclinesWhenTheHostReportsNoSelection) {
+    StartRecordingHost(&host, 10);
+    HostFunctions silent = *RecordingHostFunctions();
+    silent.GetSelection = SilentGetSelection;
+    EXPECT_EQ(DeleteSelectedFrames(&silent, RecordingEditHandle()), 0);
+    EXPECT_EQ(host.log, Lines{"call GetFrameCount() -> 10"});
+}
+
+// Whatever the patterns, values, selections and clip lengths, no index outside the clip
+// reaches the host, every frame shows a picture of the first clip, each appended frame shows
+// what the item it came from named, and a delete removes exactly the selection.
+TEST_F(Commands, RandomEditsKeepTheClipWhole) {
+    std::mt19937 random(20261214);
+    const std::string alphabet = "0123456789012345()-x,a ";
+    auto Pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int round = 0; round < 3000; ++round) {
+        int frames = Pick(0, 40);
+        StartRecordingHost(&host, frames);
+        const HostFunctions *table = RecordingHostFunctions();
+        EditHandle edit = RecordingEditHandle();
+        for (int step = 0; step < 4; ++step) {
+            std::vector<int> before = host.clip.pictures;
+            host.log.clear();
+            if (Pick(0, 1) == 0) {
+                std::string pattern;
+                for (int i = Pick(0, 20); i > 0; --i)
+                    pattern += alphabet[size_t(Pick(0, int(alphabet.size()) - 1))];
+                VariableValues values = Values(Pick(-5, 60));
+                FrameList list;
+                ParsePattern(pattern.c_str(), &values, list.numbers, &list.count);
+                int result = AddPatternFrames(table, edit, pattern.c_str(), &values);
+                std::vector<int> expected = before;
+                for (int i = 0; i < list.count; ++i) {
+                    int index = list.numbers[i] - 1;
+                    if (index >= 0 && index < int(expected.size()))
+                        expected.push_back(expected[size_t(index)]);
+                }
+                ASSERT_EQ(host.clip.pictures, expected) << pattern;
+                ASSERT_EQ(result, expected.size() > before.size() ? 1 : 0) << pattern;
+            } else {
+                int start = Pick(-2, int(before.size()) + 1);
+                int end = Pick(-2, int(before.size()) + 1);
+                host.clip.selectionStart = start;
+                host.clip.selectionEnd = end;
+                int result = DeleteSelectedFrames(table, edit);
+                std::vector<int> expected = before;
+                bool inside = start >= 0 && start <= end && end < int(before.size());
+                bool whole = start == 0 && end == int(before.size()) - 1;
+                if (inside && !whole) expected.erase(expected.begin() + start, expected.begin() + end + 1);
+                ASSERT_EQ(result, inside && !whole ? 1 : 0);
+                ASSERT_EQ(host.clip.pictures, expected);
+            }
+            ASSERT_FALSE(LogHasRefusals(host.log)) << host.log.back();
+            for (int picture : host.clip.pictures) ASSERT_TRUE(picture >= 1 && picture <= frames);
+        }
+    }
+}
+
+}  // namespace
