@@ -13,3 +13,22 @@ target_link_libraries(vennick_recording_host PUBLIC vennick_core)
 
 add_subdirectory(tests)
 add_subdirectory(bench)
+
+# The product DLL in the simulated host under Wine; needs the win32 preset built first.
+option(VENNICK_WINE_TESTS "Run the i686 product in the simulated host under Wine" OFF)
+set(VENNICK_WIN32_DIR "${PROJECT_SOURCE_DIR}/build/win32" CACHE PATH "Build folder of the win32 preset")
+if(VENNICK_WINE_TESTS)
+  add_executable(host_integration_tests tests/host_integration_test.cpp)
+  target_link_libraries(host_integration_tests PRIVATE GTest::gtest_main)
+  target_compile_definitions(host_integration_tests PRIVATE
+    VENNICK_WINE_RUN="${PROJECT_SOURCE_DIR}/scripts/wine-run.sh"
+    VENNICK_HOST_EXE="${VENNICK_WIN32_DIR}/vennick-host.exe"
+    VENNICK_DESCRIPTOR_CHECK="${VENNICK_WIN32_DIR}/descriptor_check.exe")
+  gtest_discover_tests(host_integration_tests PROPERTIES FIXTURES_REQUIRED wine LABELS wine)
+
+  # One display, prefix and wineserver for the whole run.
+  add_test(NAME wine_start COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-env.sh start)
+  add_test(NAME wine_stop COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-env.sh stop)
+  set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine LABELS wine)
+  set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine LABELS wine)
+endif()

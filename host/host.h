@@ -55,6 +55,31 @@ struct FilterRecord {
     HostWord reserved27to34[kFilterRecordWords - 27];
 };
 
+// The plug-in's two callbacks, named in its descriptor. Both return 1 for done, 0 otherwise.
+typedef int(HOST_CALL *InitCallback)(FilterRecord *record);
+typedef int(HOST_CALL *WindowMessageCallback)(WindowHandle window, unsigned message, uintptr_t wparam,
+                                              intptr_t lparam, EditHandle edit, FilterRecord *record);
+
+// What the plug-in's exported GetFilterTable returns: a static record of 35 words, the
+// words not named here 0. Words 0 to 2 are the host's to interpret.
+// clang-format off
+struct FilterDescriptor {
+    HostWord              flags;            // 0
+    HostWord              width;            // 1: of the settings window
+    HostWord              height;           // 2
+    const char           *name;             // 3
+    HostWord              reserved4to12[9];
+    InitCallback          initPanel;        // 13
+    HostWord              reserved14to15[2];
+    WindowMessageCallback windowProc;       // 16
+    HostWord              reserved17to20[4];
+    const char           *information;      // 21
+    HostWord              reserved22to34[kFilterRecordWords - 22];
+};
+// clang-format on
+
+typedef FilterDescriptor *(HOST_CALL *GetFilterTableFunction)(void);
+
 #define HOST_SLOT_AT(field, slot) \
     static_assert(offsetof(HostFunctions, field) == (slot) * sizeof(void *), #field)
 HOST_SLOT_AT(IsEditing, 4);
@@ -67,17 +92,27 @@ HOST_SLOT_AT(SetSelection, 29);
 #undef HOST_SLOT_AT
 static_assert(sizeof(HostFunctions) == 30 * sizeof(void *), "one pointer a slot");
 
-#define RECORD_WORD_AT(field, word) \
-    static_assert(offsetof(FilterRecord, field) == (word) * sizeof(HostWord), #field)
-RECORD_WORD_AT(host, 24);
-RECORD_WORD_AT(window, 25);
-RECORD_WORD_AT(instance, 26);
+#define RECORD_WORD_AT(type, field, word) \
+    static_assert(offsetof(type, field) == (word) * sizeof(HostWord), #type "." #field)
+RECORD_WORD_AT(FilterRecord, host, 24);
+RECORD_WORD_AT(FilterRecord, window, 25);
+RECORD_WORD_AT(FilterRecord, instance, 26);
+RECORD_WORD_AT(FilterDescriptor, flags, 0);
+RECORD_WORD_AT(FilterDescriptor, width, 1);
+RECORD_WORD_AT(FilterDescriptor, height, 2);
+RECORD_WORD_AT(FilterDescriptor, name, 3);
+RECORD_WORD_AT(FilterDescriptor, initPanel, 13);
+RECORD_WORD_AT(FilterDescriptor, windowProc, 16);
+RECORD_WORD_AT(FilterDescriptor, information, 21);
 #undef RECORD_WORD_AT
 static_assert(sizeof(FilterRecord) == kFilterRecordWords * sizeof(HostWord), "a record of words");
+static_assert(sizeof(FilterDescriptor) == kFilterRecordWords * sizeof(HostWord), "a record of words");
 static_assert(sizeof(HostWord) == sizeof(void *), "a word holds a pointer");
 
 #if defined(_M_IX86) || defined(__i386__)
 static_assert(sizeof(void *) == 4 && sizeof(int) == 4, "the host speaks in 32-bit words");
+static_assert(sizeof(FilterDescriptor) == 140 && offsetof(FilterDescriptor, information) == 84,
+              "byte layout of the 32-bit descriptor");
 static_assert(offsetof(HostFunctions, SetSelection) == 116 && offsetof(FilterRecord, host) == 96,
-              "byte offsets of the 32-bit host");
+              "byte layout of the 32-bit host");
 #endif

@@ -6,7 +6,7 @@ set -euo pipefail
 
 native_packages=(cmake make g++ googletest libgtest-dev libbenchmark-dev)
 win32_packages=(g++-mingw-w64-i686 wine wine64 wine64-preloader wine32:i386 wine32-preloader:i386
-                qemu-user-static xvfb xauth imagemagick fonts-ipafont-gothic)
+                qemu-user-static xvfb xauth imagemagick locales fonts-noto-cjk)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -41,6 +41,12 @@ if [ ${#missing[@]} -gt 0 ]; then
     esac
     as_root apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Wine takes its ANSI code page from the locale: ja_JP.UTF-8 gives code page 932.
+if [[ " $* " == *" win32 "* ]] && ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\?8'; then
+    echo "install-deps: generating the ja_JP.UTF-8 locale"
+    as_root localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
 fi
 
 # Wine's 32-bit loader needs IA32 support in the kernel; without it, qemu runs it.

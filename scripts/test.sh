@@ -2,8 +2,11 @@
 # Installs what is missing, builds everything and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh native
-scripts/build-native.sh
+scripts/install-deps.sh native win32
+
+scripts/build-win32.sh
+ctest --preset win32
+scripts/build-native.sh -DVENNICK_WINE_TESTS=ON
 ctest --preset native -j "$(nproc)"
 
 # The fuzz smoke run needs clang with libFuzzer and the sanitizer runtimes.

@@ -1,0 +1,22 @@
+// The settings panel: a pattern box, two buttons and eight number boxes a to h.
+#pragma once
+
+#include "host/host.h"
+#include "pattern/pattern.h"
+
+enum ControlId {
+    IDC_PATTERN = 1000,
+    IDC_ADD_PATTERN = 1001,
+    IDC_DELETE_SELECTION = 1002,
+};
+
+constexpr int kPatternTextBytes = 10000;  // the pattern box's text and its NUL
+
+// Creates the panel's controls in the settings window that record names. Returns 1.
+int HOST_CALL InitPanel(FilterRecord *record);
+
+// Copies the pattern box's text, at most kPatternTextBytes - 1 bytes, and a NUL.
+void ReadPatternText(char buffer[kPatternTextBytes]);
+
+// Reads the eight number boxes; each counts as its number, 1 when that would be 0.
+void ReadVariableValues(VariableValues *values);

@@ -1,0 +1,124 @@
+#include "host_options.h"
+
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+
+const char kHostUsage[] =
+    "usage: vennick-host.exe [--plugin DLL] [--frames N] [--select S E] [--current I]\n"
+    "                        [--not-editing | --editing V] [--pattern TEXT] [--set L=TEXT]...\n"
+    "                        [--add] [--delete] [--command ID [CODE]] [--dump-panel]\n"
+    "                        [--screenshot FILE.bmp]\n"
+    "Runs the actions in the order given, then prints the clip.\n";
+
+namespace {
+
+bool ParseInt(const char *text, int *value) {
+    char *end = nullptr;
+    errno = 0;
+    long parsed = strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || parsed < -2147483647L - 1 || parsed > 2147483647L)
+        return false;
+    *value = int(parsed);
+    return true;
+}
+
+struct ArgumentReader {
+    int argc;
+    const char *const *argv;
+    int next;
+    std::string *problem;
+};
+
+bool TakeText(ArgumentReader *r, const char *option, std::string *text) {
+    if (r->next >= r->argc) {
+        *r->problem = std::string(option) + " needs a value";
+        return false;
+    }
+    *text = r->argv[r->next++];
+    return true;
+}
+
+bool TakeInt(ArgumentReader *r, const char *option, int *value) {
+    std::string text;
+    if (!TakeText(r, option, &text)) return false;
+    if (ParseInt(text.c_str(), value)) return true;
+    *r->problem = std::string(option) + " wants a whole number, not '" + text + "'";
+    return false;
+}
+
+}  // namespace
+
+bool ParseHostOptions(int argc, const char *const *argv, HostOptions *options, std::string *problem) {
+    ArgumentReader r = {argc, argv, 1, problem};
+    while (r.next < argc) {
+        std::string option = argv[r.next++];
+        HostAction action = {ActionKind::Add, 0, 0, ""};
+        bool ok = true;
+        if (option == "--plugin") {
+            if (!TakeText(&r, "--plugin", &options->plugin)) return false;
+            continue;
+        } else if (option == "--frames") {
+            action.kind = ActionKind::Frames;
+            ok = TakeInt(&r, "--frames", &action.first);
+            if (ok && (action.first < 0 || action.first > 1000000)) {
+                *problem = "--frames wants 0 to 1000000 frames";
+                ok = false;
+            }
+        } else if (option == "--select") {
+            action.kind = ActionKind::Select;
+            ok = TakeInt(&r, "--select", &action.first) && TakeInt(&r, "--select", &action.second);
+        } else if (option == "--current") {
+            action.kind = ActionKind::Current;
+            ok = TakeInt(&r, "--current", &action.first);
+        } else if (option == "--not-editing") {
+            action.kind = ActionKind::Editing;
+        } else if (option == "--editing") {
+            action.kind = ActionKind::Editing;
+            ok = TakeInt(&r, "--editing", &action.first);
+        } else if (option == "--pattern") {
+            action.kind = ActionKind::Pattern;
+            ok = TakeText(&r, "--pattern", &action.text);
+        } else if (option == "--set") {
+            action.kind = ActionKind::Set;
+            std::string setting;
+            ok = TakeText(&r, "--set", &setting);
+            char letter = ok && setting.size() >= 2 && setting[1] == '=' ? setting[0] : '\0';
+            if (ok && letter >= 'a' && letter <= 'h') {
+                action.first = letter - 'a';
+            } else if (ok && letter >= 'A' && letter <= 'H') {
+                action.first = letter - 'A';
+            } else if (ok) {
+                *problem = "--set wants a letter a to h and '=', not '" + setting + "'";
+                ok = false;
+            }
+            if (ok) action.text = setting.substr(2);
+        } else if (option == "--add") {
+            action.kind = ActionKind::Add;
+        } else if (option == "--delete") {
+            action.kind = ActionKind::Delete;
+        } else if (option == "--command") {
+            action.kind = ActionKind::Command;
+            ok = TakeInt(&r, "--command", &action.first);
+            if (ok && r.next < argc && strncmp(argv[r.next], "--", 2) != 0) {
+                ok = TakeInt(&r, "--command", &action.second);
+            }
+            if (ok &&
+                (action.first < 0 || action.first > 0xFFFF || action.second < 0 || action.second > 0xFFFF)) {
+                *problem = "--command wants an id and a code from 0 to 65535";
+                ok = false;
+            }
+        } else if (option == "--dump-panel") {
+            action.kind = ActionKind::DumpPanel;
+        } else if (option == "--screenshot") {
+            action.kind = ActionKind::Screenshot;
+            ok = TakeText(&r, "--screenshot", &action.text);
+        } else {
+            *problem = "unknown option '" + option + "'";
+            ok = false;
+        }
+        if (!ok) return false;
+        options->actions.push_back(action);
+    }
+    return true;
+}

@@ -1,0 +1,36 @@
+// The simulated host's command line: a plug-in and a list of actions run in order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class ActionKind {
+    Frames,
+    Select,
+    Current,
+    Editing,
+    Pattern,
+    Set,
+    Add,
+    Delete,
+    Command,
+    DumpPanel,
+    Screenshot
+};
+
+struct HostAction {
+    ActionKind kind;
+    int first;         // frames, start, index, IsEditing value, letter index, control id
+    int second;        // end, notification code
+    std::string text;  // pattern, number box text, file name
+};
+
+struct HostOptions {
+    std::string plugin;  // empty: the product DLL beside the host
+    std::vector<HostAction> actions;
+};
+
+extern const char kHostUsage[];
+
+// Fills options from argv; on a usage error returns false with the problem in one line.
+bool ParseHostOptions(int argc, const char *const *argv, HostOptions *options, std::string *problem);

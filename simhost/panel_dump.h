@@ -1,0 +1,29 @@
+// Catches the controls that a plug-in creates in the settings window, exactly as it asked
+// for them, and describes them with the window's measured text metrics.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+struct CreatedControl {
+    HWND window;
+    std::string className;
+    std::string text;
+    int id;
+    int x, y, width, height;
+    DWORD style;
+    DWORD exStyle;
+};
+
+// Records every child of parent created on this thread until StopCatchingControls.
+void StartCatchingControls(HWND parent);
+void StopCatchingControls();
+const std::vector<CreatedControl> &CaughtControls();
+
+// The first caught control with that class and id, or the index-th with that class and id 0.
+HWND CaughtControl(const char *className, int id, int index = 0);
+
+// "metrics ..." and one "control ..." line per caught control, in creation order.
+std::vector<std::string> DescribePanel(HWND parent);

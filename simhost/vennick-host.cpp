@@ -1,0 +1,209 @@
+// A simulated host editor: loads a filter plug-in, opens its settings window over a clip of
+// numbered frames, runs the actions of the command line and prints every host call.
+#include <windows.h>
+
+#include <stdio.h>
+
+#include <string>
+
+#include "host/host.h"
+#include "host_options.h"
+#include "panel_dump.h"
+#include "recording_host.h"
+#include "screenshot.h"
+
+namespace {
+
+constexpr int kDefaultFrames = 100;
+
+RecordingHost host;
+size_t printedLines = 0;
+FilterDescriptor *descriptor = nullptr;
+FilterRecord record = {};
+bool panelReady = false;
+int awaitedCommand = -1;  // the control id whose WM_COMMAND result is to be printed
+
+void PrintNewLines() {
+    for (; printedLines < host.log.size(); ++printedLines) printf("%s\n", host.log[printedLines].c_str());
+    fflush(stdout);
+}
+
+void Say(const std::string &line) {
+    host.log.push_back(line);
+    PrintNewLines();
+}
+
+LONG WINAPI ReportCrash(EXCEPTION_POINTERS *exception) {
+    PrintNewLines();
+    printf("crashed: exception 0x%08lX\n", exception->ExceptionRecord->ExceptionCode);
+    fflush(stdout);
+    ExitProcess(3);
+}
+
+// Every message of the settings window goes to the plug-in once its panel exists.
+LRESULT CALLBACK SettingsWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (panelReady) {
+        int result = descriptor->windowProc(window, message, wparam, lparam, RecordingEditHandle(), &record);
+        if (message == WM_COMMAND && int(LOWORD(wparam)) == awaitedCommand) {
+            awaitedCommand = -1;
+            Say("result " + std::to_string(LOWORD(wparam)) + " " + std::to_string(result));
+        }
+    }
+    return DefWindowProcA(window, message, wparam, lparam);
+}
+
+void PumpMessages() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+std::string PluginBesideHost() {
+    char path[MAX_PATH] = {};
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path, length);
+    size_t slash = folder.find_last_of("\\/");
+    return (slash == std::string::npos ? std::string() : folder.substr(0, slash + 1)) + "vennick.dll";
+}
+
+void PressButton(int id) {
+    HWND button = CaughtControl("button", id);
+    if (button == nullptr) {
+        Say("no button " + std::to_string(id));
+        return;
+    }
+    awaitedCommand = id;
+    SendMessageA(button, BM_CLICK, 0, 0);
+    PumpMessages();
+    if (awaitedCommand == id) Say("result " + std::to_string(id) + " none");  // no WM_COMMAND came
+    awaitedCommand = -1;
+}
+
+void TypeInto(HWND control, const std::string &text, const char *what) {
+    if (control == nullptr) {
+        Say(std::string("no ") + what);
+        return;
+    }
+    SetWindowTextA(control, text.c_str());
+    PumpMessages();
+}
+
+void RunAction(const HostAction &action, HWND settings) {
+    switch (action.kind) {
+    case ActionKind::Frames: {
+        int editing = host.isEditing;
+        PrintNewLines();
+        StartRecordingHost(&host, action.first);
+        host.isEditing = editing;
+        printedLines = 0;
+        break;
+    }
+    case ActionKind::Select:
+        host.clip.selectionStart = action.first;
+        host.clip.selectionEnd = action.second;
+        break;
+    case ActionKind::Current:
+        host.clip.current = action.first;
+        break;
+    case ActionKind::Editing:
+        host.isEditing = action.first;
+        break;
+    case ActionKind::Pattern:
+        TypeInto(CaughtControl("edit", 1000), action.text, "pattern box");
+        break;
+    case ActionKind::Set:
+        TypeInto(CaughtControl("edit", 0, action.first), action.text, "number box");
+        break;
+    case ActionKind::Add:
+        PressButton(1001);
+        break;
+    case ActionKind::Delete:
+        PressButton(1002);
+        break;
+    case ActionKind::Command: {
+        HWND control = GetDlgItem(settings, action.first);
+        awaitedCommand = action.first;
+        SendMessageA(settings, WM_COMMAND, MAKEWPARAM(action.first, action.second),
+                     reinterpret_cast<LPARAM>(control));
+        awaitedCommand = -1;
+        PumpMessages();
+        break;
+    }
+    case ActionKind::DumpPanel:
+        for (const std::string &line : DescribePanel(settings)) Say(line);
+        break;
+    case ActionKind::Screenshot:
+        UpdateWindow(settings);
+        PumpMessages();
+        Sleep(200);
+        PumpMessages();
+        if (!SaveWindowPicture(settings, action.text.c_str())) Say("cannot write " + action.text);
+        break;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    HostOptions options;
+    std::string problem;
+    if (!ParseHostOptions(argc, argv, &options, &problem)) {
+        fprintf(stderr, "vennick-host: %s\n%s", problem.c_str(), kHostUsage);
+        return 2;
+    }
+    SetUnhandledExceptionFilter(ReportCrash);
+    StartRecordingHost(&host, kDefaultFrames);
+
+    std::string pluginPath = options.plugin.empty() ? PluginBesideHost() : options.plugin;
+    HMODULE plugin = LoadLibraryA(pluginPath.c_str());
+    if (plugin == nullptr) {
+        fprintf(stderr, "vennick-host: cannot load %s (error %lu)\n", pluginPath.c_str(), GetLastError());
+        return 1;
+    }
+    auto getFilterTable = reinterpret_cast<GetFilterTableFunction>(
+        reinterpret_cast<void (*)()>(GetProcAddress(plugin, "GetFilterTable")));
+    if (getFilterTable == nullptr || (descriptor = getFilterTable()) == nullptr) {
+        fprintf(stderr, "vennick-host: %s has no filter table\n", pluginPath.c_str());
+        return 1;
+    }
+
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = SettingsWindowProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = "VennickHostSettings";
+    RegisterClassA(&windowClass);
+    HWND settings = CreateWindowExA(
+        0, windowClass.lpszClassName, descriptor->name, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0,
+        int(descriptor->width), int(descriptor->height), nullptr, nullptr, windowClass.hInstance, nullptr);
+    if (settings == nullptr) {
+        fprintf(stderr, "vennick-host: cannot open the settings window (is there a display?)\n");
+        return 1;
+    }
+
+    record.host = RecordingHostFunctions();
+    record.window = settings;
+    record.instance = plugin;
+    StartCatchingControls(settings);
+    descriptor->initPanel(&record);
+    StopCatchingControls();
+    panelReady = true;
+    ShowWindow(settings, SW_SHOWNORMAL);
+    UpdateWindow(settings);
+    PumpMessages();
+
+    for (const HostAction &action : options.actions) {
+        RunAction(action, settings);
+        PrintNewLines();
+    }
+    printf("frames %d\n", int(host.clip.pictures.size()));
+    printf("clip %s\n", ClipPictures(host.clip).c_str());
+    printf("current %d\n", host.clip.current);
+    printf("selection %d %d\n", host.clip.selectionStart, host.clip.selectionEnd);
+    panelReady = false;
+    DestroyWindow(settings);
+    return 0;
+}
