@@ -8,12 +8,10 @@
 
 namespace {
 
-constexpr size_t kPatternBytes = 9999;
-
 std::string Filled(const std::string &head, const std::string &piece) {
     std::string text = head;
-    while (text.size() < kPatternBytes) text += piece;
-    text.resize(kPatternBytes);
+    while (text.size() < size_t(kMaxPatternBytes)) text += piece;
+    text.resize(kMaxPatternBytes);
     return text;
 }
 

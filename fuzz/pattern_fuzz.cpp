@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to ParsePattern: the first 32 bytes set the letters, the rest is the
-// pattern, cut at the first NUL and at 9999 bytes like the pattern box's text.
+// pattern, cut at the first NUL and at kMaxPatternBytes like the pattern box's text.
 #include <stddef.h>
 #include <stdint.h>
 #include <stdlib.h>
@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         data += valueBytes;
         size -= valueBytes;
     }
-    static char text[9999 + 1];
-    size_t length = size < 9999 ? size : 9999;
+    static char text[kMaxPatternBytes + 1];
+    size_t length = size < size_t(kMaxPatternBytes) ? size : size_t(kMaxPatternBytes);
     memcpy(text, data, length);
     text[length] = '\0';
 

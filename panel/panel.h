@@ -10,7 +10,7 @@ enum ControlId {
     IDC_DELETE_SELECTION = 1002,
 };
 
-constexpr int kPatternTextBytes = 10000;  // the pattern box's text and its NUL
+constexpr int kPatternTextBytes = kMaxPatternBytes + 1;  // the pattern box's text and its NUL
 
 // Creates the panel's controls in the settings window that record names. Returns 1.
 int HOST_CALL InitPanel(FilterRecord *record);

@@ -3,10 +3,11 @@
 
 #include <stdint.h>
 
-constexpr int kMaxFrames = 10000;   // items a FrameList holds
-constexpr int kMaxDigits = 7;       // digits kept of one number
-constexpr int kMaxGroupDepth = 50;  // groups that may be open at once
-constexpr int kVariableCount = 8;   // letters a to h
+constexpr int kMaxFrames = 10000;       // items a FrameList holds
+constexpr int kMaxDigits = 7;           // digits kept of one number
+constexpr int kMaxGroupDepth = 50;      // groups that may be open at once
+constexpr int kVariableCount = 8;       // letters a to h
+constexpr int kMaxPatternBytes = 9999;  // the most text the pattern box delivers
 
 // The numbers bound to the letters a to h, index 0 for a. Never 0 when they come from the panel.
 struct VariableValues {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pattern/pattern.h"
 #include "pattern_examples.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST(ExpandTool, ReadsThePatternFromStandardInputUpToANul) {
 }
 
 TEST(ExpandTool, CutsThePatternToItsFirst9999Bytes) {
-    std::string pattern(kPatternBytes - 1, ' ');
+    std::string pattern(kMaxPatternBytes - 1, ' ');
     pattern += "12";
     EXPECT_EQ(Expand({"-"}, pattern).out, "1\n");
     EXPECT_EQ(Expand({pattern.c_str()}).out, "1\n");

@@ -35,18 +35,18 @@ int UsageError(FILE *err, const char *problem, const char *detail) {
     return 2;
 }
 
-// Reads up to the end of input or the first NUL, keeping the first kPatternBytes bytes.
+// Reads up to the end of input or the first NUL, keeping the first kMaxPatternBytes bytes.
 void ReadPattern(FILE *in, char *pattern) {
     size_t length = 0;
     for (int c; (c = fgetc(in)) != EOF && c != '\0';) {
-        if (length < kPatternBytes) pattern[length++] = char(c);
+        if (length < kMaxPatternBytes) pattern[length++] = char(c);
     }
     pattern[length] = '\0';
 }
 
 void CopyPattern(const char *source, char *pattern) {
     size_t length = strlen(source);
-    if (length > kPatternBytes) length = kPatternBytes;
+    if (length > kMaxPatternBytes) length = kMaxPatternBytes;
     memcpy(pattern, source, length);
     pattern[length] = '\0';
 }
@@ -105,7 +105,7 @@ int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err)
     }
     if (patternArgument == nullptr && !fromInput) return UsageError(err, "missing PATTERN", "");
 
-    static char pattern[kPatternBytes + 1];
+    static char pattern[kMaxPatternBytes + 1];
     static FrameList frames;
     if (fromInput) {
         ReadPattern(in, pattern);

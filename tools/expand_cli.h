@@ -3,8 +3,6 @@
 
 #include <stdio.h>
 
-constexpr int kPatternBytes = 9999;  // the pattern box delivers at most this many bytes
-
 // Runs the program on its arguments, reading a pattern of "-" from in. Returns the exit
 // code: 0 after output or help, 2 after a usage error written to err.
 int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err);
