@@ -6,8 +6,6 @@ scripts/install-deps.sh native win32
 
 scripts/build-win32.sh
 ctest --preset win32
-scripts/build-native.sh -DVENNICK_WINE_TESTS=ON
-ctest --preset native -j "$(nproc)"
 
 # The fuzz smoke run needs clang with libFuzzer and the sanitizer runtimes.
 if command -v clang++ >/dev/null &&
@@ -19,3 +17,7 @@ if command -v clang++ >/dev/null &&
 else
     echo "test: no clang with libFuzzer here; the fuzz smoke run is skipped"
 fi
+
+# Last, so that its summary closes the run: the native tests and the product under Wine.
+scripts/build-native.sh -DVENNICK_WINE_TESTS=ON
+ctest --preset native -j "$(nproc)"
