@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "recording_host.h"
+
 const char kHostUsage[] =
     "usage: vennick-host.exe [--plugin DLL] [--frames N] [--select S E] [--current I]\n"
     "                        [--not-editing | --editing V] [--pattern TEXT] [--set L=TEXT]...\n"
@@ -61,8 +63,8 @@ bool ParseHostOptions(int argc, const char *const *argv, HostOptions *options, s
         } else if (option == "--frames") {
             action.kind = ActionKind::Frames;
             ok = TakeInt(&r, "--frames", &action.first);
-            if (ok && (action.first < 0 || action.first > 1000000)) {
-                *problem = "--frames wants 0 to 1000000 frames";
+            if (ok && (action.first < 0 || action.first > kMaxClipFrames)) {
+                *problem = "--frames wants 0 to " + std::to_string(kMaxClipFrames) + " frames";
                 ok = false;
             }
         } else if (option == "--select") {

@@ -61,8 +61,6 @@ void StopCatchingControls() {
     hook = nullptr;
 }
 
-const std::vector<CreatedControl> &CaughtControls() { return controls; }
-
 HWND CaughtControl(const char *className, int id, int index) {
     for (const CreatedControl &control : controls) {
         if (lstrcmpiA(control.className.c_str(), className) == 0 && control.id == id && index-- == 0) {

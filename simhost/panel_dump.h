@@ -20,7 +20,6 @@ struct CreatedControl {
 // Records every child of parent created on this thread until StopCatchingControls.
 void StartCatchingControls(HWND parent);
 void StopCatchingControls();
-const std::vector<CreatedControl> &CaughtControls();
 
 // The first caught control with that class and id, or the index-th with that class and id 0.
 HWND CaughtControl(const char *className, int id, int index = 0);
