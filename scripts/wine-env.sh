@@ -2,10 +2,8 @@
 # start: one Xvfb display, one Wine prefix in build/wine and one persistent wineserver for
 # everything that runs our Windows programs; stop: ends them. Starting twice reuses them.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-state="$root/build/wine"
-export WINEPREFIX="$state/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+. "$(dirname "$0")/wine-settings.sh"
+state="$wine_state"
 
 running() { [ -f "$state/xvfb.pid" ] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null; }
 
@@ -22,13 +20,25 @@ start() {
         echo ":$n" >"$state/display"
     fi
     export DISPLAY="$(cat "$state/display")"
+    # A prefix of another architecture, left by an older checkout, cannot be used: start anew.
+    if [ -f "$WINEPREFIX/system.reg" ] && ! grep -q '^#arch=win32' "$WINEPREFIX/system.reg"; then
+        wineserver -k </dev/null >/dev/null 2>&1 || true
+        rm -rf "$WINEPREFIX"
+    fi
+    mkdir -p "$WINEPREFIX"
+    setsid wineserver -p0 </dev/null >"$state/wineserver.log" 2>&1 || true
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
-        echo "wine-env: preparing the Wine prefix (once, about 20 s)"
+        echo "wine-env: preparing the Wine prefix (once, 20 to 60 s)"
         wineboot -i </dev/null >"$state/wineboot.log" 2>&1
         # No window manager runs under Xvfb: let Wine draw the window frames itself.
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >>"$state/wineboot.log" 2>&1
+        # A crash in a background process ends it, rather than waiting on a debugger.
+        wine reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f \
+            </dev/null >>"$state/wineboot.log" 2>&1 || true
     fi
-    setsid wineserver -p0 </dev/null >"$state/wineserver.log" 2>&1 || true
+    # The prefix's background services start with the first program and print to its output
+    # (under qemu, some of them crash): let them start here, into the log, not into a test's.
+    wine cmd.exe /c exit </dev/null >>"$state/wineboot.log" 2>&1 || true
 }
 
 stop() {

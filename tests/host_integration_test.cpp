@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -15,7 +17,8 @@ using Lines = std::vector<std::string>;
 
 struct HostRun {
     int exitCode;
-    Lines lines;
+    Lines lines;   // standard output
+    Lines errors;  // standard error, which Wine's own processes may share (under qemu, they crash)
 };
 
 std::string Quoted(const std::string &arg) {
@@ -24,26 +27,42 @@ std::string Quoted(const std::string &arg) {
     return quoted + "'";
 }
 
-HostRun RunProgram(const char *program, const std::vector<std::string> &args) {
-    std::string command = Quoted(VENNICK_WINE_RUN) + " " + Quoted(program);
-    for (const std::string &arg : args) command += " " + Quoted(arg);
-    command += " 2>&1";
-    HostRun run = {-1, {}};
-    FILE *pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
+Lines ReadLines(FILE *file) {
+    Lines lines;
     std::string line;
-    for (int c; (c = fgetc(pipe)) != EOF;) {
+    for (int c; (c = fgetc(file)) != EOF;) {
         if (c == '\r') continue;
         if (c == '\n') {
-            run.lines.push_back(line);
+            lines.push_back(line);
             line.clear();
         } else {
             line += char(c);
         }
     }
-    if (!line.empty()) run.lines.push_back(line);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+HostRun RunProgram(const char *program, const std::vector<std::string> &args) {
+    HostRun run = {-1, {}, {}};
+    char errorPath[] = "/tmp/vennick-stderr-XXXXXX";
+    int errorFile = mkstemp(errorPath);
+    if (errorFile < 0) return run;
+    close(errorFile);
+    std::string command = Quoted(VENNICK_WINE_RUN) + " " + Quoted(program);
+    for (const std::string &arg : args) command += " " + Quoted(arg);
+    command += " 2>" + Quoted(errorPath);
+    FILE *pipe = popen(command.c_str(), "r");
+    if (pipe != nullptr) {
+        run.lines = ReadLines(pipe);
+        int status = pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    if (FILE *errors = fopen(errorPath, "r")) {
+        run.errors = ReadLines(errors);
+        fclose(errors);
+    }
+    unlink(errorPath);
     return run;
 }
 
@@ -245,8 +264,8 @@ TEST(ProductInHost, DeleteButtonRemovesTheSelection) {
 TEST(ProductInHost, HostRejectsAUsageError) {
     HostRun run = Host({"--frames", "many"});
     EXPECT_EQ(run.exitCode, 2);
-    ASSERT_FALSE(run.lines.empty());
-    EXPECT_EQ(run.lines[0], "vennick-host: --frames wants a whole number, not 'many'");
+    EXPECT_TRUE(run.lines.empty());
+    EXPECT_TRUE(HasLine(run.errors, "vennick-host: --frames wants a whole number, not 'many'"));
 }
 
 }  // namespace
