@@ -1,40 +1,24 @@
 #include "commands.h"
 
-#include <limits.h>
+#include "add_plan.h"
 
-namespace {
-
-// Keeps, in place and in order, the items that name a frame existing when their copy runs:
-// the clip's n frames and the copies made before. Returns how many are kept.
-int32_t KeepExistingFrames(FrameList *list, int frameCount) {
-    int32_t kept = 0;
-    for (int32_t i = 0; i < list->count; ++i) {
-        int64_t index = int64_t(list->numbers[i]) - 1;
-        int64_t framesSoFar = int64_t(frameCount) + kept;
-        if (index >= 0 && index < framesSoFar && framesSoFar < INT_MAX)
-            list->numbers[kept++] = list->numbers[i];
-    }
-    return kept;
-}
-
-}  // namespace
-
-int AddPatternFrames(const HostFunctions *host, EditHandle edit, const char *text,
-                     const VariableValues *values) {
-    FrameList list;
-    ParsePattern(text, values, list.numbers, &list.count);
+int AddPatternFramesReporting(const HostFunctions *host, EditHandle edit, const char *text,
+                              const VariableValues *values, int *frameCount) {
+    AddPlan plan;
     int n = host->GetFrameCount(edit);
-    int k = KeepExistingFrames(&list, n);
+    PlanAddPattern(text, values, n, &plan);
+    int k = plan.items.count;
     if (k == 0) return 0;
 
     host->SetFrameCount(edit, n + k);
     host->SetCurrentFrame(edit, n);
     host->SetSelection(edit, n, n + k - 1);
-    for (int j = 0; j < k; ++j) host->CopyFrame(edit, n + j, list.numbers[j] - 1);
+    for (int j = 0; j < k; ++j) host->CopyFrame(edit, n + j, plan.items.numbers[j] - 1);
+    *frameCount = n + k;
     return 1;
 }
 
-int DeleteSelectedFrames(const HostFunctions *host, EditHandle edit) {
+int DeleteSelectedFramesReporting(const HostFunctions *host, EditHandle edit, int *frameCount) {
     int s = -1;
     int e = -1;
     host->GetSelection(edit, &s, &e);
@@ -47,5 +31,17 @@ int DeleteSelectedFrames(const HostFunctions *host, EditHandle edit) {
     host->SetFrameCount(edit, d);
     host->SetCurrentFrame(edit, s > 0 ? s - 1 : 0);
     host->SetSelection(edit, 0, d - 1);
+    *frameCount = d;
     return 1;
+}
+
+int AddPatternFrames(const HostFunctions *host, EditHandle edit, const char *text,
+                     const VariableValues *values) {
+    int frameCount = 0;
+    return AddPatternFramesReporting(host, edit, text, values, &frameCount);
+}
+
+int DeleteSelectedFrames(const HostFunctions *host, EditHandle edit) {
+    int frameCount = 0;
+    return DeleteSelectedFramesReporting(host, edit, &frameCount);
 }

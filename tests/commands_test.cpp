@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/add_plan.h"
 #include "simhost/recording_host.h"
 
 namespace {
@@ -155,6 +156,66 @@ TEST_F(Commands, DeleteDeclinesWhenTheHostReportsNoSelection) {
     silent.GetSelection = SilentGetSelection;
     EXPECT_EQ(DeleteSelectedFrames(&silent, RecordingEditHandle()), 0);
     EXPECT_EQ(host.log, Lines{"call GetFrameCount() -> 10"});
+}
+
+// The preview plans with PlanAddPattern; the command must append exactly those items, in
+// that order, and decline exactly when there are none.
+TEST_F(Commands, AddAppendsWhatThePlanLists) {
+    std::mt19937 random(4);
+    const std::string alphabet = "0123456789()-x,ab ";
+    auto Pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    static AddPlan plan;
+    for (int round = 0; round < 2000; ++round) {
+        std::string pattern;
+        for (int i = Pick(0, 24); i > 0; --i) pattern += alphabet[size_t(Pick(0, int(alphabet.size()) - 1))];
+        int frames = Pick(0, 3) == 0 ? Pick(0, 3) : Pick(0, 120);
+        VariableValues values = Values(Pick(-3, 130));
+        values.value[1] = Pick(1, 9999);
+        PlanAddPattern(pattern.c_str(), &values, frames, &plan);
+
+        int result = Add(frames, pattern.c_str(), values);
+        ASSERT_EQ(result, plan.items.count > 0 ? 1 : 0) << pattern << " on " << frames;
+        Lines copies;
+        for (const std::string &line : host.log) {
+            if (line.rfind("call CopyFrame(", 0) == 0) copies.push_back(line);
+        }
+        Lines planned;
+        for (int j = 0; j < plan.items.count; ++j) {
+            planned.push_back("call CopyFrame(" + std::to_string(frames + j) + ", " +
+                              std::to_string(plan.items.numbers[j] - 1) + ")");
+        }
+        ASSERT_EQ(copies, planned) << pattern << " on " << frames;
+        ASSERT_EQ(int(host.clip.pictures.size()), frames + plan.items.count);
+        ASSERT_EQ(plan.items.count + plan.skipped, plan.expanded);
+        ASSERT_FALSE(LogHasRefusals(host.log)) << pattern;
+    }
+}
+
+TEST_F(Commands, ReportingFormsTellTheNewLengthAndMatchTheirPlainForms) {
+    VariableValues values = Values(5);
+    int frameCount = -1;
+    StartRecordingHost(&host, 100);
+    EXPECT_EQ(AddPatternFramesReporting(RecordingHostFunctions(), RecordingEditHandle(), "(1-3)x2,a2",
+                                        &values, &frameCount),
+              1);
+    EXPECT_EQ(frameCount, 108);
+    Lines reportingLog = host.log;
+    EXPECT_EQ(Add(100, "(1-3)x2,a2", values), 1);
+    EXPECT_EQ(host.log, reportingLog);
+
+    StartRecordingHost(&host, 10);
+    host.clip.selectionStart = 3;
+    host.clip.selectionEnd = 5;
+    EXPECT_EQ(DeleteSelectedFramesReporting(RecordingHostFunctions(), RecordingEditHandle(), &frameCount), 1);
+    EXPECT_EQ(frameCount, 7);
+    reportingLog = host.log;
+    EXPECT_EQ(Delete(10, 3, 5), 1);
+    EXPECT_EQ(host.log, reportingLog);
+
+    frameCount = -1;
+    StartRecordingHost(&host, 10);
+    EXPECT_EQ(DeleteSelectedFramesReporting(RecordingHostFunctions(), RecordingEditHandle(), &frameCount), 0);
+    EXPECT_EQ(frameCount, -1);  // declined: nothing to tell
 }
 
 // Whatever the patterns, values, selections and clip lengths, no index outside the clip

@@ -1,0 +1,223 @@
+#include "preview_text.h"
+
+#include <string.h>
+
+#include "commands/add_plan.h"
+#include "cp932_text.h"
+#include "decimal_text.h"
+#include "pattern/number_box.h"
+
+namespace {
+
+// The texts are code page 932 bytes; each stands in its comment.
+// clang-format off
+const char kAppended[] = "\x83t\x83\x8c\x81[\x83\x80\x82\xf0\x92\xc7\x89\xc1";  // "フレームを追加"
+const char kNothingAppended[] = "\x92\xc7\x89\xc1\x82\xc8\x82\xb5\x81i\x83{\x83^\x83\x93\x82\xcd\x89\xbd\x82\xe0\x82\xb5\x82\xdc\x82\xb9\x82\xf1\x81j";  // "追加なし（ボタンは何もしません）"
+const char kListStops[] = "\x93W\x8aJ\x82\xcd";  // "展開は"
+const char kItemsAndNoMore[] = "\x8d\x80\x96\xda\x82\xc5\x91\xc5\x82\xbf\x90\xd8\x82\xe8";  // "項目で打ち切り"
+const char kClip[] = "\x83N\x83\x8a\x83" "b\x83v";  // "クリップ"
+const char kFrames[] = "\x83t\x83\x8c\x81[\x83\x80";  // "フレーム"
+const char kSkipped[] = "\x83X\x83L\x83" "b\x83v";  // "スキップ"
+const char kItemsFirstIs[] = "\x8d\x80\x96\xda\x81i\x8d\xc5\x8f\x89\x82\xcd";  // "項目（最初は"
+const char kClose[] = "\x81j";  // "）"
+const char kFullStop[] = "\x81" "B";  // "。"
+const char kNoClipOpen[] = "\x83N\x83\x8a\x83" "b\x83v\x82\xaa\x8aJ\x82\xa9\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb9\x82\xf1\x81i\x83{\x83^\x83\x93\x82\xcd\x89\xbd\x82\xe0\x82\xb5\x82\xdc\x82\xb9\x82\xf1\x81j";  // "クリップが開かれていません（ボタンは何もしません）"
+const char kClipNotChecked[] = "\x83N\x83\x8a\x83" "b\x83v\x96\xa2\x8am\x94" "F";  // "クリップ未確認"
+const char kExpanded[] = "\x93W\x8aJ";  // "展開"
+const char kItems[] = "\x8d\x80\x96\xda";  // "項目"
+const char kSelectionOutside[] = "\x91I\x91\xf0\x94\xcd\x88\xcd\x82\xaa\x83N\x83\x8a\x83" "b\x83v\x93\xe0\x82\xc9\x82\xc8\x82\xa2\x82\xbd\x82\xdf\x81" "Aa\x81" "Ab\x82\xcd\x82\xbb\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";  // "選択範囲がクリップ内にないため、a、bはそのままです"
+const char kSelectionEnd[] = "\x91I\x91\xf0\x94\xcd\x88\xcd\x82\xcc\x8fI\x82\xed\x82\xe8";  // "選択範囲の終わり"
+const char kHasMoreDigitsThan[] = "\x82\xcd";  // "は"
+const char kDigitsLeftAlone[] = "\x8c\x85\x82\xf0\x92\xb4\x82\xa6\x82\xe9\x82\xbd\x82\xdf\x81" "Aa\x81" "Ab\x82\xcd\x82\xbb\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";  // "桁を超えるため、a、bはそのままです"
+const char kMore[] = "\x81" "c";  // "…"
+// clang-format on
+const int kMoreBytes = 2;
+
+const int kPhraseBytes = 160;  // the longest phrase, its numbers included, with room to spare
+
+// The text being laid out: whole lines of at most columns bytes, up to lines of them.
+struct Writer {
+    char *text;
+    int length;
+    int columns;
+    int lines;
+    int line;        // the line being written, from 0
+    int column;      // bytes on it so far
+    bool outOfRoom;  // a phrase did not fit: nothing more is written
+};
+
+void Put(Writer *w, const char *bytes, int count) {
+    memcpy(w->text + w->length, bytes, size_t(count));
+    w->length += count;
+    w->column += count;
+}
+
+bool NewLine(Writer *w) {
+    if (w->line + 1 >= w->lines) return false;
+    Put(w, "\r\n", 2);
+    ++w->line;
+    w->column = 0;
+    return true;
+}
+
+// One sentence of the summary, built from texts and numbers. It goes on the current line if
+// it fits there, else on the next; one longer than a line fills lines, cut between characters.
+struct Phrase {
+    char text[kPhraseBytes];
+    int length;
+};
+
+void Add(Phrase *phrase, const char *text) {
+    int bytes = int(strlen(text));
+    if (phrase->length + bytes > kPhraseBytes) return;  // the phrases here stay far below
+    memcpy(phrase->text + phrase->length, text, size_t(bytes));
+    phrase->length += bytes;
+}
+
+void AddNumber(Phrase *phrase, int32_t number) {
+    char digits[kDecimalBytes];
+    WriteDecimal(number, digits);
+    Add(phrase, digits);
+}
+
+// Ends the phrase with a full stop, lays it out and empties it for the next one.
+void PutPhrase(Writer *w, Phrase *phrase) {
+    Add(phrase, kFullStop);
+    const char *text = phrase->text;
+    int left = phrase->length;
+    phrase->length = 0;
+    if (w->outOfRoom) return;
+    if (w->column > 0 && w->column + left > w->columns && left <= w->columns && !NewLine(w)) {
+        w->outOfRoom = true;
+        return;
+    }
+    while (left > 0) {
+        int cut = CutAtCharBoundary(text, left, w->columns - w->column);
+        Put(w, text, cut);
+        text += cut;
+        left -= cut;
+        if (left > 0 && (w->column == 0 || !NewLine(w))) {  // the line holds not one character
+            w->outOfRoom = true;
+            return;
+        }
+    }
+}
+
+// Ends a cut list with the ellipsis where it fits: on the last line PutNumbers keeps room.
+void PutMore(Writer *w) {
+    int space = w->column > 0 ? 1 : 0;
+    if (w->column + space + kMoreBytes > w->columns) return;
+    Put(w, " ", space);
+    Put(w, kMore, kMoreBytes);
+}
+
+// Whether a number of so many bytes fits the current line after a space, keeping room for
+// " …" on the last line while more numbers follow.
+bool NumberFits(const Writer *w, int bytes, bool moreFollow) {
+    int space = w->column > 0 ? 1 : 0;
+    int reserve = moreFollow && w->line == w->lines - 1 ? 1 + kMoreBytes : 0;
+    return w->column + space + bytes + reserve <= w->columns;
+}
+
+void PutNumbers(Writer *w, const FrameList *items) {
+    if (items->count == 0) return;
+    if (w->outOfRoom || !NewLine(w)) {  // the numbers start on a line of their own
+        PutMore(w);
+        return;
+    }
+    for (int32_t i = 0; i < items->count; ++i) {
+        char digits[kDecimalBytes];
+        int bytes = WriteDecimal(items->numbers[i], digits);
+        bool moreFollow = i + 1 < items->count;
+        bool fits = NumberFits(w, bytes, moreFollow) ||
+                    (w->column > 0 && NewLine(w) && NumberFits(w, bytes, moreFollow));
+        if (!fits) {
+            PutMore(w);
+            return;
+        }
+        if (w->column > 0) Put(w, " ", 1);
+        Put(w, digits, bytes);
+    }
+}
+
+void PutNotice(Writer *w, PreviewNotice notice) {
+    Phrase phrase;
+    phrase.length = 0;
+    if (notice.kind == kNoticeSelectionOutsideClip) {
+        Add(&phrase, kSelectionOutside);
+        PutPhrase(w, &phrase);
+    } else if (notice.kind == kNoticeSelectionTooLong) {
+        Add(&phrase, kSelectionEnd);
+        AddNumber(&phrase, notice.number);
+        Add(&phrase, kHasMoreDigitsThan);
+        AddNumber(&phrase, kNumberBoxBytes);
+        Add(&phrase, kDigitsLeftAlone);
+        PutPhrase(w, &phrase);
+    }
+}
+
+// What the button would append (or that it would do nothing), how the list was cut, the
+// clip assumed and the items skipped, in that order.
+void PutSummary(Writer *w, const AddPlan *plan, int clip) {
+    Phrase phrase;
+    phrase.length = 0;
+    if (clip >= 0 && plan->items.count > 0) {
+        AddNumber(&phrase, plan->items.count);
+        Add(&phrase, kAppended);
+    } else if (clip >= 0) {
+        Add(&phrase, kNothingAppended);
+    } else {
+        Add(&phrase, clip == kClipNotOpen ? kNoClipOpen : kClipNotChecked);
+        PutPhrase(w, &phrase);
+        Add(&phrase, kExpanded);
+        AddNumber(&phrase, plan->expanded);
+        Add(&phrase, kItems);
+    }
+    PutPhrase(w, &phrase);
+    if (plan->expanded == kMaxFrames) {
+        Add(&phrase, kListStops);
+        AddNumber(&phrase, kMaxFrames);
+        Add(&phrase, kItemsAndNoMore);
+        PutPhrase(w, &phrase);
+    }
+    if (clip >= 0) {
+        Add(&phrase, kClip);
+        AddNumber(&phrase, clip);
+        Add(&phrase, kFrames);
+        PutPhrase(w, &phrase);
+    }
+    if (plan->skipped > 0) {
+        Add(&phrase, kSkipped);
+        AddNumber(&phrase, plan->skipped);
+        Add(&phrase, kItemsFirstIs);
+        AddNumber(&phrase, plan->firstSkipped);
+        Add(&phrase, kClose);
+        PutPhrase(w, &phrase);
+    }
+}
+
+// Lines within 1 .. kMaxPreviewLines, columns within what the buffer holds with CR LF.
+Writer StartWriter(PreviewLayout layout, char *text) {
+    int lines = layout.lines < 1 ? 1 : layout.lines > kMaxPreviewLines ? kMaxPreviewLines : layout.lines;
+    int widest = (kPreviewTextBytes - 1) / lines - 2;
+    int columns = layout.columns < 1 ? 1 : layout.columns > widest ? widest : layout.columns;
+    return Writer{text, 0, columns, lines, 0, 0, false};
+}
+
+}  // namespace
+
+int BuildPreview(const char *pattern, const VariableValues *values, int clip, PreviewNotice notice,
+                 PreviewLayout layout, char text[kPreviewTextBytes]) {
+    AddPlan plan;
+    if (clip >= 0) {
+        PlanAddPattern(pattern, values, clip, &plan);
+    } else {
+        PlanExpansionOnly(pattern, values, &plan);
+    }
+    Writer w = StartWriter(layout, text);
+    PutNotice(&w, notice);
+    PutSummary(&w, &plan, clip);
+    PutNumbers(&w, &plan.items);
+    text[w.length] = '\0';
+    return w.length;
+}
