@@ -19,24 +19,32 @@ start() {
         [ -e "/tmp/.X11-unix/X$n" ] || { echo "wine-env: Xvfb :$n did not start" >&2; cat "$state/xvfb.log" >&2; exit 1; }
         echo ":$n" >"$state/display"
     fi
-    export DISPLAY="$(cat "$state/display")"
-    # A prefix of another architecture, left by an older checkout, cannot be used: start anew.
-    if [ -f "$WINEPREFIX/system.reg" ] && ! grep -q '^#arch=win32' "$WINEPREFIX/system.reg"; then
+    # A prefix is ready once it was prepared to the end; anything else, such as one left by an
+    # older checkout or an interrupted run, is prepared anew.
+    if [ ! -f "$state/prefix-ready" ]; then
         wineserver -k </dev/null >/dev/null 2>&1 || true
         rm -rf "$WINEPREFIX"
-    fi
-    mkdir -p "$WINEPREFIX"
-    setsid wineserver -p0 </dev/null >"$state/wineserver.log" 2>&1 || true
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
         echo "wine-env: preparing the Wine prefix (once, 20 to 60 s)"
-        wineboot -i </dev/null >"$state/wineboot.log" 2>&1
-        # No window manager runs under Xvfb: let Wine draw the window frames itself.
-        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >>"$state/wineboot.log" 2>&1
-        # A crash in a background process ends it, rather than waiting on a debugger.
-        wine reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f \
+        # Without a display: under qemu, the desktop process a display brings can crash and
+        # take the preparation down with it.
+        if ! env -u DISPLAY wineboot -i </dev/null >"$state/wineboot.log" 2>&1 ||
+            [ ! -f "$WINEPREFIX/drive_c/windows/system32/shell32.dll" ]; then
+            echo "wine-env: the Wine prefix could not be prepared; the end of $state/wineboot.log:" >&2
+            tail -n 20 "$state/wineboot.log" >&2
+            exit 1
+        fi
+        # No window manager runs under Xvfb: let Wine draw the window frames itself. A crash in a
+        # background process ends it rather than waiting on a debugger.
+        env -u DISPLAY wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+            </dev/null >>"$state/wineboot.log" 2>&1
+        env -u DISPLAY wine reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f \
             </dev/null >>"$state/wineboot.log" 2>&1 || true
+        wineserver -k </dev/null >/dev/null 2>&1 || true  # writes the registry out
+        touch "$state/prefix-ready"
     fi
-    # The prefix's background services start with the first program and print to its output
+    export DISPLAY="$(cat "$state/display")"
+    setsid wineserver -p0 </dev/null >"$state/wineserver.log" 2>&1 || true
+    # The prefix's background processes start with the first program and print to its output
     # (under qemu, some of them crash): let them start here, into the log, not into a test's.
     wine cmd.exe /c exit </dev/null >>"$state/wineboot.log" 2>&1 || true
 }

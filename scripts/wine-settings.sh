@@ -4,8 +4,8 @@
 wine_state="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/wine"
 export WINEPREFIX="$wine_state/prefix" WINEARCH=win32
 export WINEDEBUG=-all
-# No Mono or Gecko installer, and no debugger waiting on a crashed background process.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+# No Mono or Gecko installer, and no desktop menu entries made by winemenubuilder.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Code page 932, so that the panel's texts are Japanese.
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 if [ -f "$wine_state/display" ]; then DISPLAY="$(cat "$wine_state/display")"; export DISPLAY; fi
