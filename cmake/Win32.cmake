@@ -4,6 +4,8 @@ set(plugin_flags -Wall -Wextra -Wpedantic -fno-exceptions -fno-rtti)
 # The product: one DLL that exports GetFilterTable and needs no runtime DLL beside it.
 add_library(vennick SHARED
   panel/panel.cpp
+  panel/panel_layout.cpp
+  panel/preview_line.cpp
   plugin/filter_window_proc.cpp
   plugin/filter_table.cpp
   plugin/vennick.def)

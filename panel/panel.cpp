@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include "panel_layout.h"
 #include "pattern/number_box.h"
+#include "preview_line.h"
 
 namespace {
 
@@ -20,52 +22,18 @@ const char kAddText[] = "\x83p\x83^\x81[\x83\x93\x92\xc7\x89\xc1";  // "パタ�
 const char kDeleteText[] =                                          // "選択範囲のフレーム削除"
     "\x91I\x91\xf0\x94\xcd\x88\xcd\x82\xcc\x83t\x83\x8c\x81[\x83\x80\x8d\xed\x8f\x9c";
 
-struct Layout {
-    HWND parent;
-    HINSTANCE instance;
-    int rowHeight;
-    int labelWidth;
-    int contentWidth;
-};
-
-int RowTop(const Layout &layout, int row) { return 4 + row * (layout.rowHeight + 4); }
-
-HWND Create(const Layout &layout, DWORD exStyle, const char *className, const char *text, DWORD style, int x,
-            int row, int width, int id) {
-    return CreateWindowExA(exStyle, className, text, style, x, RowTop(layout, row), width, layout.rowHeight,
-                           layout.parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), layout.instance,
-                           nullptr);
-}
-
-void SetGuiFont(HWND control) {
-    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 1);
-}
-
-// The window's own font, before any is selected, sets the row height and the label width.
-Layout Measure(HWND parent, HINSTANCE instance) {
-    Layout layout = {parent, instance, 0, 0, 0};
-    TEXTMETRICA metrics = {};
-    HDC context = GetDC(parent);
-    GetTextMetricsA(context, &metrics);
-    ReleaseDC(parent, context);
-    layout.rowHeight = metrics.tmHeight + metrics.tmExternalLeading + 1;
-    layout.labelWidth = metrics.tmAveCharWidth + 1;
-    RECT client = {};
-    GetClientRect(parent, &client);
-    layout.contentWidth = (client.right - client.left) - 8;
-    return layout;
-}
-
 }  // namespace
 
 int HOST_CALL InitPanel(FilterRecord *record) {
-    Layout layout = Measure(static_cast<HWND>(record->window), static_cast<HINSTANCE>(record->instance));
+    Layout layout =
+        MeasureLayout(static_cast<HWND>(record->window), static_cast<HINSTANCE>(record->instance));
 
-    patternEdit = Create(layout, WS_EX_CLIENTEDGE, "edit", kExampleText, kEditStyle, 4, 0,
-                         layout.contentWidth, IDC_PATTERN);
-    addButton = Create(layout, 0, "button", kAddText, kPlainStyle, 4, 1, 80, IDC_ADD_PATTERN);
-    deleteButton = Create(layout, 0, "button", kDeleteText, kPlainStyle, layout.rowHeight + 84, 1, 150,
-                          IDC_DELETE_SELECTION);
+    int h = layout.rowHeight;
+    patternEdit = CreateControl(layout, WS_EX_CLIENTEDGE, "edit", kExampleText, kEditStyle, 4, 0,
+                                layout.contentWidth, h, IDC_PATTERN);
+    addButton = CreateControl(layout, 0, "button", kAddText, kPlainStyle, 4, 1, 80, h, IDC_ADD_PATTERN);
+    deleteButton =
+        CreateControl(layout, 0, "button", kDeleteText, kPlainStyle, h + 84, 1, 150, h, IDC_DELETE_SELECTION);
     SetGuiFont(patternEdit);
     SetGuiFont(addButton);
     SetGuiFont(deleteButton);
@@ -74,12 +42,16 @@ int HOST_CALL InitPanel(FilterRecord *record) {
         int row = 2 + i / 4;
         int x = 60 * (i % 4) + 4;
         char letter[2] = {char('a' + i), '\0'};
-        variableLabels[i] = Create(layout, 0, "static", letter, kPlainStyle, x, row, layout.labelWidth, 0);
-        variableEdits[i] = Create(layout, WS_EX_CLIENTEDGE, "edit", "", kEditStyle, x + layout.labelWidth,
-                                  row, 54 - layout.labelWidth, 0);
+        variableLabels[i] =
+            CreateControl(layout, 0, "static", letter, kPlainStyle, x, row, layout.labelWidth, h, 0);
+        variableEdits[i] = CreateControl(layout, WS_EX_CLIENTEDGE, "edit", "", kEditStyle,
+                                         x + layout.labelWidth, row, 54 - layout.labelWidth, h, 0);
         SetGuiFont(variableLabels[i]);
         SetGuiFont(variableEdits[i]);
     }
+
+    CreatePreviewControls(layout);  // after the nineteen, where none of them stands
+    RefreshPreview(kClipUnknown);
     return 1;
 }
 
@@ -95,3 +67,12 @@ void ReadVariableValues(VariableValues *values) {
         values->value[i] = NumberBoxValue(text);
     }
 }
+
+bool IsVariableEdit(intptr_t control) {
+    for (HWND edit : variableEdits) {
+        if (control != 0 && reinterpret_cast<HWND>(control) == edit) return true;
+    }
+    return false;
+}
+
+void SetVariableText(int index, const char *text) { SetWindowTextA(variableEdits[index], text); }

@@ -32,36 +32,41 @@ const char kDigitsLeftAlone[] = "\x8c\x85\x82\xf0\x92\xb4\x82\xa6\x82\xe9\x82\xb
 const char kMore[] = "\x81" "c";  // "…"
 // clang-format on
 const int kMoreBytes = 2;
-
 const int kPhraseBytes = 160;  // the longest phrase, its numbers included, with room to spare
+const int kWidestCharacter = 1024;
 
-// The text being laid out: whole lines of at most columns bytes, up to lines of them.
+// The text being laid out: up to lines lines, none wider than lineWidth.
 struct Writer {
     char *text;
     int length;
-    int columns;
-    int lines;
+    PreviewLayout layout;
     int line;        // the line being written, from 0
-    int column;      // bytes on it so far
+    int used;        // width taken on it so far
     bool outOfRoom;  // a phrase did not fit: nothing more is written
 };
 
-void Put(Writer *w, const char *bytes, int count) {
+int CharWidth(const Writer *w, const char *character, int bytes) {
+    if (bytes == 2) return w->layout.wideWidth;
+    return *character == ' ' ? w->layout.spaceWidth : w->layout.narrowWidth;
+}
+
+void Put(Writer *w, const char *bytes, int count, int width) {
     memcpy(w->text + w->length, bytes, size_t(count));
     w->length += count;
-    w->column += count;
+    w->used += width;
 }
 
 bool NewLine(Writer *w) {
-    if (w->line + 1 >= w->lines) return false;
-    Put(w, "\r\n", 2);
+    if (w->line + 1 >= w->layout.lines) return false;
+    Put(w, "\r\n", 2, 0);
     ++w->line;
-    w->column = 0;
+    w->used = 0;
     return true;
 }
 
-// One sentence of the summary, built from texts and numbers. It goes on the current line if
-// it fits there, else on the next; one longer than a line fills lines, cut between characters.
+bool IsLastLine(const Writer *w) { return w->line == w->layout.lines - 1; }
+
+// One sentence of the summary, built from texts and numbers.
 struct Phrase {
     char text[kPhraseBytes];
     int length;
@@ -80,43 +85,48 @@ void AddNumber(Phrase *phrase, int32_t number) {
     Add(phrase, digits);
 }
 
-// Ends the phrase with a full stop, lays it out and empties it for the next one.
+// Ends the phrase with a full stop, lays it out and empties it for the next one. It goes on
+// the current line if it fits there, else on the next; one wider than a line fills lines,
+// broken between characters, which are found by scanning the phrase from its start.
 void PutPhrase(Writer *w, Phrase *phrase) {
     Add(phrase, kFullStop);
-    const char *text = phrase->text;
-    int left = phrase->length;
+    int length = phrase->length;
     phrase->length = 0;
     if (w->outOfRoom) return;
-    if (w->column > 0 && w->column + left > w->columns && left <= w->columns && !NewLine(w)) {
+    int width = 0;
+    for (int i = 0; i < length; i += CharBytes(phrase->text + i, length - i))
+        width += CharWidth(w, phrase->text + i, CharBytes(phrase->text + i, length - i));
+    if (w->used > 0 && w->used + width > w->layout.lineWidth && width <= w->layout.lineWidth && !NewLine(w)) {
         w->outOfRoom = true;
         return;
     }
-    while (left > 0) {
-        int cut = CutAtCharBoundary(text, left, w->columns - w->column);
-        Put(w, text, cut);
-        text += cut;
-        left -= cut;
-        if (left > 0 && (w->column == 0 || !NewLine(w))) {  // the line holds not one character
+    for (int i = 0; i < length;) {
+        int bytes = CharBytes(phrase->text + i, length - i);
+        int charWidth = CharWidth(w, phrase->text + i, bytes);
+        if (w->used + charWidth <= w->layout.lineWidth) {
+            Put(w, phrase->text + i, bytes, charWidth);
+            i += bytes;
+        } else if (w->used == 0 || !NewLine(w)) {  // not even one character fits a line
             w->outOfRoom = true;
             return;
         }
     }
 }
 
-// Ends a cut list with the ellipsis where it fits: on the last line PutNumbers keeps room.
+// Ends a cut list with " …" where it fits: on the last line PutNumbers keeps room for it.
 void PutMore(Writer *w) {
-    int space = w->column > 0 ? 1 : 0;
-    if (w->column + space + kMoreBytes > w->columns) return;
-    Put(w, " ", space);
-    Put(w, kMore, kMoreBytes);
+    int space = w->used > 0 ? w->layout.spaceWidth : 0;
+    if (w->used + space + w->layout.wideWidth > w->layout.lineWidth) return;
+    if (space > 0) Put(w, " ", 1, space);
+    Put(w, kMore, kMoreBytes, w->layout.wideWidth);
 }
 
-// Whether a number of so many bytes fits the current line after a space, keeping room for
-// " …" on the last line while more numbers follow.
-bool NumberFits(const Writer *w, int bytes, bool moreFollow) {
-    int space = w->column > 0 ? 1 : 0;
-    int reserve = moreFollow && w->line == w->lines - 1 ? 1 + kMoreBytes : 0;
-    return w->column + space + bytes + reserve <= w->columns;
+// Whether a number this wide fits the current line after a space, keeping room for " …" on
+// the last line while more numbers follow.
+bool NumberFits(const Writer *w, int width, bool moreFollow) {
+    int space = w->used > 0 ? w->layout.spaceWidth : 0;
+    int reserve = moreFollow && IsLastLine(w) ? w->layout.spaceWidth + w->layout.wideWidth : 0;
+    return w->used + space + width + reserve <= w->layout.lineWidth;
 }
 
 void PutNumbers(Writer *w, const FrameList *items) {
@@ -128,15 +138,16 @@ void PutNumbers(Writer *w, const FrameList *items) {
     for (int32_t i = 0; i < items->count; ++i) {
         char digits[kDecimalBytes];
         int bytes = WriteDecimal(items->numbers[i], digits);
+        int width = bytes * w->layout.narrowWidth;
         bool moreFollow = i + 1 < items->count;
-        bool fits = NumberFits(w, bytes, moreFollow) ||
-                    (w->column > 0 && NewLine(w) && NumberFits(w, bytes, moreFollow));
+        bool fits = NumberFits(w, width, moreFollow) ||
+                    (w->used > 0 && NewLine(w) && NumberFits(w, width, moreFollow));
         if (!fits) {
             PutMore(w);
             return;
         }
-        if (w->column > 0) Put(w, " ", 1);
-        Put(w, digits, bytes);
+        if (w->used > 0) Put(w, " ", 1, w->layout.spaceWidth);
+        Put(w, digits, bytes, width);
     }
 }
 
@@ -167,7 +178,7 @@ void PutSummary(Writer *w, const AddPlan *plan, int clip) {
     } else if (clip >= 0) {
         Add(&phrase, kNothingAppended);
     } else {
-        Add(&phrase, clip == kClipNotOpen ? kNoClipOpen : kClipNotChecked);
+        Add(&phrase, clip == kClipUnknown ? kClipNotChecked : kNoClipOpen);
         PutPhrase(w, &phrase);
         Add(&phrase, kExpanded);
         AddNumber(&phrase, plan->expanded);
@@ -196,12 +207,21 @@ void PutSummary(Writer *w, const AddPlan *plan, int clip) {
     }
 }
 
-// Lines within 1 .. kMaxPreviewLines, columns within what the buffer holds with CR LF.
+int Clamped(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
+
+// Brings the layout into range and narrows it to what the buffer holds: every byte is at
+// least narrowest wide, so a line holds at most lineWidth / narrowest bytes and its CR LF.
 Writer StartWriter(PreviewLayout layout, char *text) {
-    int lines = layout.lines < 1 ? 1 : layout.lines > kMaxPreviewLines ? kMaxPreviewLines : layout.lines;
-    int widest = (kPreviewTextBytes - 1) / lines - 2;
-    int columns = layout.columns < 1 ? 1 : layout.columns > widest ? widest : layout.columns;
-    return Writer{text, 0, columns, lines, 0, 0, false};
+    layout.lines = Clamped(layout.lines, 1, kMaxPreviewLines);
+    layout.narrowWidth = Clamped(layout.narrowWidth, 1, kWidestCharacter);
+    layout.spaceWidth = Clamped(layout.spaceWidth, 1, kWidestCharacter);
+    layout.wideWidth = Clamped(layout.wideWidth, 2, kWidestCharacter);
+    int narrowest = layout.narrowWidth;
+    if (layout.spaceWidth < narrowest) narrowest = layout.spaceWidth;
+    if (layout.wideWidth / 2 < narrowest) narrowest = layout.wideWidth / 2;
+    int widest = ((kPreviewTextBytes - 1) / layout.lines - 2) * narrowest;
+    layout.lineWidth = Clamped(layout.lineWidth, 0, widest);
+    return Writer{text, 0, layout, 0, 0, false};
 }
 
 }  // namespace

@@ -3,25 +3,57 @@
 #include <windows.h>
 
 #include "commands/commands.h"
+#include "commands/selection_letters.h"
 #include "panel/panel.h"
+#include "panel/preview_line.h"
 
-int HOST_CALL FilterWindowProc(WindowHandle, unsigned message, uintptr_t wparam, intptr_t, EditHandle edit,
-                               FilterRecord *record) {
+namespace {
+
+// After a command that changed the clip, the preview follows with the length the command
+// knows, asking the host nothing more.
+int AddPattern(const HostFunctions *host, EditHandle edit) {
+    char text[kPatternTextBytes];
+    VariableValues values;
+    ReadPatternText(text);
+    ReadVariableValues(&values);
+    int frameCount = 0;
+    int result = AddPatternFramesReporting(host, edit, text, &values, &frameCount);
+    if (result == 1) RefreshPreview(frameCount);
+    return result;
+}
+
+int DeleteSelection(const HostFunctions *host, EditHandle edit) {
+    int frameCount = 0;
+    int result = DeleteSelectedFramesReporting(host, edit, &frameCount);
+    if (result == 1) RefreshPreview(frameCount);
+    return result;
+}
+
+void BindSelection(const HostFunctions *host, EditHandle edit) {
+    SelectionNumbers selection;
+    ReadSelectionNumbers(host, edit, &selection);
+    ShowSelectionInLetters(&selection);
+}
+
+}  // namespace
+
+int HOST_CALL FilterWindowProc(WindowHandle, unsigned message, uintptr_t wparam, intptr_t lparam,
+                               EditHandle edit, FilterRecord *record) {
     if (message != WM_COMMAND) return 0;
     const HostFunctions *host = record->host;
-    if (host->IsEditing(edit) != 1) return 0;
+    bool editing = host->IsEditing(edit) == 1;
 
-    switch (LOWORD(wparam)) {  // the notification code in the high word does not matter
-    case IDC_ADD_PATTERN: {
-        char text[kPatternTextBytes];
-        VariableValues values;
-        ReadPatternText(text);
-        ReadVariableValues(&values);
-        return AddPatternFrames(host, edit, text, &values);
-    }
+    switch (LOWORD(wparam)) {  // a button runs whatever the notification code in the high word
+    case IDC_ADD_PATTERN:
+        return editing ? AddPattern(host, edit) : 0;
     case IDC_DELETE_SELECTION:
-        return DeleteSelectedFrames(host, edit);
-    default:
+        return editing ? DeleteSelection(host, edit) : 0;
+    case IDC_BIND_SELECTION:
+        if (editing) BindSelection(host, edit);
+        return 0;
+    default:  // the preview follows the boxes; no frame changes
+        if (AsksForPreview(LOWORD(wparam), HIWORD(wparam), lparam))
+            RefreshPreview(editing ? host->GetFrameCount(edit) : kClipNotOpen);
         return 0;
     }
 }

@@ -2,7 +2,8 @@
 
 #include "host/host.h"
 
-// Runs the add or delete command for a button's WM_COMMAND while an edit is open. Returns
-// the command's result, or 0 for every other message.
+// While an edit is open, runs the command of a button's WM_COMMAND and returns its result; a
+// change or the focus in the pattern box or a number box refreshes the preview line. Returns
+// 0 for everything but a command that ran.
 int HOST_CALL FilterWindowProc(WindowHandle window, unsigned message, uintptr_t wparam, intptr_t lparam,
                                EditHandle edit, FilterRecord *record);

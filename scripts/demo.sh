@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Builds the product DLL and the simulated host editor and runs the plug-in in it: on a clip
-# of 100 frames, with 5 in the box of a, the pattern (1-3)x2,a2 and a press of the add button,
-# then frames 10 to 19 selected and a press of the delete button. Prints the host's log and
+# Builds the product DLL and the simulated host editor and runs the plug-in in it, on a clip of
+# 100 frames:
+#  1. with 5 in the box of a, types (1-3)x2,a2, shows the preview line and presses the add button;
+#  2. selects frames 10 to 19, presses the selection button (a = 10, b = 19), types b-10, shows
+#     the preview and presses the add button: the selection is appended in reverse;
+#  3. selects the run the first add appended and presses the delete button.
+# Prints the host's log, the preview line and the boxes of a and b as the panel shows them, and
 # writes a picture of the settings panel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,9 +14,30 @@ scripts/build-win32.sh >/dev/null
 scripts/wine-env.sh start
 trap 'scripts/wine-env.sh stop' EXIT
 
+# "text N CLASS id=ID text=HEX" lines of --texts: the preview line and the boxes of a and b,
+# decoded from code page 932; the other controls' texts are left out.
+show_texts() {
+    local line hex label
+    while IFS= read -r line; do
+        line=${line%$'\r'}
+        case "$line" in
+            "text 4 "*) label="box a   " ;;
+            "text 6 "*) label="box b   " ;;
+            *" id=1004 "*) label="preview " ;;
+            "text "*) continue ;;
+            *) printf '%s\n' "$line"; continue ;;
+        esac
+        hex=${line##* text=}
+        printf '%s| ' "$label"
+        printf '%b' "$(sed 's/../\\x&/g' <<<"$hex")" | iconv -f CP932 -t UTF-8 | sed 's/\r$//; 2,$s/^/        | /'
+        echo
+    done
+}
+
 mkdir -p build/demo
-scripts/wine-run.sh build/win32/vennick-host.exe --frames 100 --set a=5 --pattern '(1-3)x2,a2' --add \
-    --select 10 19 --delete --screenshot build/demo/panel.bmp
+scripts/wine-run.sh build/win32/vennick-host.exe --frames 100 --set a=5 --pattern '(1-3)x2,a2' --texts --add \
+    --select 9 18 --click 1003 --pattern 'b-10' --texts --add \
+    --select 100 107 --delete --screenshot build/demo/panel.bmp 2>/dev/null | show_texts
 convert build/demo/panel.bmp build/demo/panel.png
 echo "The settings panel: build/demo/panel.png"
 echo "The plug-in: build/win32/vennick.dll"

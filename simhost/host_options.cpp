@@ -9,8 +9,8 @@
 const char kHostUsage[] =
     "usage: vennick-host.exe [--plugin DLL] [--frames N] [--select S E] [--current I]\n"
     "                        [--not-editing | --editing V] [--pattern TEXT] [--set L=TEXT]...\n"
-    "                        [--add] [--delete] [--command ID [CODE]] [--dump-panel]\n"
-    "                        [--screenshot FILE.bmp]\n"
+    "                        [--add] [--delete] [--click ID] [--command ID [CODE]]\n"
+    "                        [--dump-panel] [--texts] [--screenshot FILE.bmp]\n"
     "Runs the actions in the order given, then prints the clip.\n";
 
 namespace {
@@ -110,8 +110,17 @@ bool ParseHostOptions(int argc, const char *const *argv, HostOptions *options, s
                 *problem = "--command wants an id and a code from 0 to 65535";
                 ok = false;
             }
+        } else if (option == "--click") {
+            action.kind = ActionKind::Click;
+            ok = TakeInt(&r, "--click", &action.first);
+            if (ok && (action.first < 0 || action.first > 0xFFFF)) {
+                *problem = "--click wants a control id from 0 to 65535";
+                ok = false;
+            }
         } else if (option == "--dump-panel") {
             action.kind = ActionKind::DumpPanel;
+        } else if (option == "--texts") {
+            action.kind = ActionKind::Texts;
         } else if (option == "--screenshot") {
             action.kind = ActionKind::Screenshot;
             ok = TakeText(&r, "--screenshot", &action.text);

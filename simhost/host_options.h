@@ -14,7 +14,9 @@ enum class ActionKind {
     Add,
     Delete,
     Command,
+    Click,
     DumpPanel,
+    Texts,
     Screenshot
 };
 

@@ -95,3 +95,17 @@ std::vector<std::string> DescribePanel(HWND parent) {
     }
     return lines;
 }
+
+std::vector<std::string> DescribeTexts() {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const CreatedControl &c = controls[i];
+        std::string text(size_t(GetWindowTextLengthA(c.window)) + 1, '\0');
+        text.resize(size_t(GetWindowTextA(c.window, &text[0], int(text.size()))));
+        std::string className = c.className;
+        CharLowerBuffA(&className[0], DWORD(className.size()));
+        lines.push_back("text " + std::to_string(i) + " " + className + " id=" + std::to_string(c.id) +
+                        " text=" + Hex(text));
+    }
+    return lines;
+}

@@ -26,3 +26,7 @@ HWND CaughtControl(const char *className, int id, int index = 0);
 
 // "metrics ..." and one "control ..." line per caught control, in creation order.
 std::vector<std::string> DescribePanel(HWND parent);
+
+// "text N CLASS id=ID text=HEX" per caught control, in creation order: N from 0, the class in
+// lower case, the control's text as it stands now in hex bytes.
+std::vector<std::string> DescribeTexts();

@@ -131,8 +131,14 @@ void RunAction(const HostAction &action, HWND settings) {
         PumpMessages();
         break;
     }
+    case ActionKind::Click:
+        PressButton(action.first);
+        break;
     case ActionKind::DumpPanel:
         for (const std::string &line : DescribePanel(settings)) Say(line);
+        break;
+    case ActionKind::Texts:
+        for (const std::string &line : DescribeTexts()) Say(line);
         break;
     case ActionKind::Screenshot:
         UpdateWindow(settings);

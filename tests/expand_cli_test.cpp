@@ -4,11 +4,17 @@
 
 #include <stdio.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "commands/commands.h"
+#include "cp932.h"
+#include "panel/preview_text.h"
+#include "pattern/number_box.h"
 #include "pattern/pattern.h"
 #include "pattern_examples.h"
+#include "simhost/recording_host.h"
 
 namespace {
 
@@ -86,6 +92,53 @@ TEST(ExpandTool, TakesArgumentsThatLookLikeOptionsAsPatterns) {
     EXPECT_EQ(Expand({"--", "-"}).out, "\n");  // after --, "-" is a pattern
 }
 
+TEST(ExpandTool, ListsWhatTheAddButtonAppendsToAClipOfNFrames) {
+    EXPECT_EQ(Expand({"--frames", "100", "--set", "a=5", "(1-3)x2,a2"}).out, "1 2 3 1 2 3 5 5\n");
+    EXPECT_EQ(Expand({"--frames", "100", "--set", "a=-2", "0,1,101,150,5,a"}).out, "1 101 5\n");
+    EXPECT_EQ(Expand({"--frames", "100", "--count", "0,1,101,150,5"}).out, "3\n");
+    EXPECT_EQ(Expand({"--frames", "0", "1,2,3"}).out, "\n");
+    EXPECT_EQ(Expand({"--count", "--frames", "2147473647", "1-20000"}).out, "10000\n");
+    EXPECT_EQ(Expand({"--count", "--frames", "2147483647", "1"}).out, "0\n");  // the clip cannot grow
+}
+
+// One pattern, one clip: the add button, the preview line and the tool say the same.
+TEST(ExpandTool, AgreesWithTheAddButtonAndThePreview) {
+    std::mt19937 random(11);
+    const std::string alphabet = "0123456789()-x,a ";
+    auto Pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    RecordingHost host;
+    for (int round = 0; round < 300; ++round) {
+        std::string pattern;
+        for (int i = Pick(0, 16); i > 0; --i) pattern += alphabet[size_t(Pick(0, int(alphabet.size()) - 1))];
+        int frames = Pick(0, 80);
+        std::string a = std::to_string(Pick(-3, 90));
+        std::string setA = "a=" + a;
+        std::string framesText = std::to_string(frames);
+        ToolRun tool = Expand({"--frames", framesText.c_str(), "--set", setA.c_str(), "--", pattern.c_str()});
+
+        VariableValues values;
+        for (int i = 0; i < kVariableCount; ++i) values.value[i] = 1;
+        values.value[0] = NumberBoxValue(a.c_str());
+        StartRecordingHost(&host, frames);
+        int result =
+            AddPatternFrames(RecordingHostFunctions(), RecordingEditHandle(), pattern.c_str(), &values);
+        std::string appended;  // the frame number each copy read, from "call CopyFrame(D, S)"
+        for (const std::string &line : host.log) {
+            if (line.rfind("call CopyFrame(", 0) != 0) continue;
+            int source = std::stoi(line.substr(line.find(", ") + 2));
+            appended += (appended.empty() ? "" : " ") + std::to_string(source + 1);
+        }
+        ASSERT_EQ(tool.out, appended + "\n") << pattern << " on " << frames;
+
+        static char preview[kPreviewTextBytes];
+        BuildPreview(pattern.c_str(), &values, frames, PreviewNotice{kNoNotice, 0},
+                     PreviewLayout{200, 3, 1, 1, 2}, preview);
+        int count = int(host.clip.pictures.size()) - frames;
+        std::string summary = result == 1 ? std::to_string(count) + "フレームを追加。" : "追加なし";
+        ASSERT_EQ(Utf8(preview).rfind(summary, 0), 0u) << pattern << " on " << frames;
+    }
+}
+
 TEST(ExpandTool, RejectsUsageErrorsWithOneLineAndTheUsage) {
     const std::vector<std::vector<const char *>> errors = {
         {"--frobnicate", "1"},
@@ -97,6 +150,13 @@ TEST(ExpandTool, RejectsUsageErrorsWithOneLineAndTheUsage) {
         {"1", "2"},
         {"-", "1"},
         {"--", "1", "2"},
+        {"--frames"},
+        {"--frames", "-1", "1"},
+        {"--frames", "1.5", "1"},
+        {"--frames", "ten", "1"},
+        {"--frames", "", "1"},
+        {"--frames", "+3", "1"},
+        {"--frames", "2147483648", "1"},
     };
     for (const auto &args : errors) {
         ToolRun run = Expand(args);

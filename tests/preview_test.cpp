@@ -50,6 +50,9 @@ std::string WithCrLf(const std::string &text) {
 
 const PreviewNotice kNone = {kNoNotice, 0};
 
+// Every character as wide as its bytes: a line of so many columns holds so many bytes.
+PreviewLayout Cells(int columns, int lines) { return PreviewLayout{columns, lines, 1, 1, 2}; }
+
 TEST(PreviewText, SaysWhatTheAddButtonWouldDo) {
     struct Case {
         const char *what;
@@ -60,106 +63,45 @@ TEST(PreviewText, SaysWhatTheAddButtonWouldDo) {
         PreviewLayout layout;
         const char *expected;  // UTF-8, a line break for each CR LF
     };
+    // clang-format off
     const Case cases[] = {
-        {"the road of one command",
-         "(1-3)x2,a2",
-         5,
-         100,
-         kNone,
-         {60, 3},
+        {"the road of one command", "(1-3)x2,a2", 5, 100, kNone, Cells(60, 3),
          "8フレームを追加。クリップ100フレーム。\n1 2 3 1 2 3 5 5"},
-        {"items that name no frame",
-         "0,1,101,150,5,a",
-         -2,
-         100,
-         kNone,
-         {60, 3},
+        {"items that name no frame", "0,1,101,150,5,a", -2, 100, kNone, Cells(60, 3),
          "3フレームを追加。クリップ100フレーム。\nスキップ3項目（最初は0）。\n1 101 5"},
-        {"nothing to append",
-         "0",
-         1,
-         100,
-         kNone,
-         {60, 3},
+        {"nothing to append", "0", 1, 100, kNone, Cells(60, 3),
          "追加なし（ボタンは何もしません）。クリップ100フレーム。\nスキップ1項目（最初は0）。"},
-        {"an empty pattern",
-         "",
-         1,
-         100,
-         kNone,
-         {60, 3},
+        {"an empty pattern", "", 1, 100, kNone, Cells(60, 3),
          "追加なし（ボタンは何もしません）。クリップ100フレーム。"},
-        {"no clip open",
-         "1-3",
-         1,
-         kClipNotOpen,
-         kNone,
-         {60, 3},
+        {"no clip open", "1-3", 1, kClipNotOpen, kNone, Cells(60, 3),
          "クリップが開かれていません（ボタンは何もしません）。\n展開3項目。\n1 2 3"},
-        {"no clip known yet",
-         "\x97\xe1 1,3,5-10",
-         1,
-         kClipUnknown,
-         kNone,
-         {60, 3},
+        {"no clip known yet", "\x97\xe1 1,3,5-10", 1, kClipUnknown, kNone, Cells(60, 3),
          "クリップ未確認。展開8項目。\n1 3 5 6 7 8 9 10"},
-        {"the expansion alone, negative numbers too",
-         "a-2",
-         -3,
-         kClipUnknown,
-         kNone,
-         {60, 3},
+        {"the expansion alone, negative numbers too", "a-2", -3, kClipUnknown, kNone, Cells(60, 3),
          "クリップ未確認。展開6項目。\n-3 -2 -1 0 1 2"},
-        {"the list stopped at 10000 items, cut on the last line",
-         "1x20000",
-         1,
-         1,
-         kNone,
-         {40, 4},
+        {"the list stopped at 10000 items, cut on the last line", "1x20000", 1, 1, kNone, Cells(40, 4),
          "10000フレームを追加。\n展開は10000項目で打ち切り。\nクリップ1フレーム。\n"
          "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 …"},
-        {"a list cut across lines of its own",
-         "1-30",
-         1,
-         100,
-         kNone,
-         {24, 4},
+        {"a list cut across lines of its own", "1-30", 1, 100, kNone, Cells(24, 4),
          "30フレームを追加。\nクリップ100フレーム。\n1 2 3 4 5 6 7 8 9 10 11\n12 13 14 15 16 17 18 …"},
-        {"no line left for the numbers",
-         "1-100",
-         1,
-         100,
-         kNone,
-         {30, 2},
+        {"no line left for the numbers", "1-100", 1, 100, kNone, Cells(30, 2),
          "100フレームを追加。\nクリップ100フレーム。 …"},
-        {"phrases longer than a line, cut between characters",
-         "5",
-         1,
-         100,
-         kNone,
-         {10, 4},
+        {"phrases wider than a line, cut between characters", "5", 1, 100, kNone, Cells(10, 4),
          "1フレーム\nを追加。ク\nリップ100\nフレーム。"},
-        {"the selection was not inside the clip",
-         "1",
-         1,
-         10,
-         {kNoticeSelectionOutsideClip, 0},
-         {80, 3},
+        {"spaces narrower than digits", "1-20", 1, kClipUnknown, kNone, PreviewLayout{40, 3, 2, 1, 4},
+         "クリップ未確認。\n展開20項目。\n1 2 3 4 5 6 7 8 9 10 …"},
+        {"the selection was not inside the clip", "1", 1, 10, {kNoticeSelectionOutsideClip, 0}, Cells(80, 3),
          "選択範囲がクリップ内にないため、a、bはそのままです。1フレームを追加。\nクリップ10フレーム。\n1"},
-        {"the selection's end had six digits",
-         "",
-         1,
-         200000,
-         {kNoticeSelectionTooLong, 123456},
-         {80, 3},
+        {"the selection's end had six digits", "", 1, 200000, {kNoticeSelectionTooLong, 123456}, Cells(80, 3),
          "選択範囲の終わり123456は5桁を超えるため、a、bはそのままです。\n"
          "追加なし（ボタンは何もしません）。クリップ200000フレーム。"},
-        {"a layout too small for one character", "1", 1, kClipUnknown, kNone, {0, 0}, ""},
+        {"a layout too small for one character", "1", 1, kClipUnknown, kNone, Cells(0, 0), ""},
     };
+    // clang-format on
     for (const Case &c : cases) {
         std::string text = Preview(c.pattern, c.a, c.clip, c.notice, c.layout);
         EXPECT_EQ(Utf8(text), WithCrLf(c.expected)) << c.what;
-        for (const std::string &line : Lines(text)) EXPECT_LE(int(line.size()), c.layout.columns) << c.what;
+        EXPECT_LE(int(Lines(text).size()), c.layout.lines > 0 ? c.layout.lines : 1) << c.what;
     }
 }
 
@@ -175,14 +117,14 @@ TEST(PreviewText, ListsAPrefixOfThePlanWithinTheLayout) {
         std::string pattern;
         for (int i = Pick(0, 30); i > 0; --i) pattern += alphabet[size_t(Pick(0, int(alphabet.size()) - 1))];
         int clip = Pick(-2, 60);
-        PreviewLayout layout = {Pick(12, 100), Pick(1, 5)};
+        PreviewLayout layout = Cells(Pick(12, 100), Pick(1, 5));
         VariableValues values = ValuesWithA(Pick(-5, 99));
         static char text[kPreviewTextBytes];
         BuildPreview(pattern.c_str(), &values, clip, kNone, layout, text);
 
         std::vector<std::string> lines = Lines(text);
         ASSERT_LE(int(lines.size()), layout.lines) << pattern;
-        for (const std::string &line : lines) ASSERT_LE(int(line.size()), layout.columns) << pattern;
+        for (const std::string &line : lines) ASSERT_LE(int(line.size()), layout.lineWidth) << pattern;
         ASSERT_NE(Utf8(text), "<not convertible>") << pattern;
 
         static AddPlan plan;
@@ -224,30 +166,32 @@ TEST(PreviewText, ListsAPrefixOfThePlanWithinTheLayout) {
     }
 }
 
-TEST(Cp932Text, CutsOnlyBetweenCharactersFoundFromTheStart) {
+TEST(Cp932Text, ScanningFromTheStartFindsEveryCharacter) {
     struct Case {
         const char *what;
         std::string text;
-        int limit;
-        int cut;
+        std::vector<int> bytes;  // of each character, in order
     };
     const Case cases[] = {
-        {"ASCII", "abc", 2, 2},
-        {"inside a two-byte character", "a\x82\xa0", 2, 1},
-        {"after a two-byte character", "a\x82\xa0", 3, 3},
-        {"a second byte that is a backslash", "\x83\x5c\x83\x5c", 3, 2},
+        {"ASCII", "ab", {1, 1}},
+        {"a two-byte character between",
+         "a\x82\xa0"
+         "b",
+         {1, 2, 1}},
+        {"a second byte that is a backslash", "\x83\x5c\x83\x5c", {2, 2}},
         {"a second byte that is a letter",
          "\x83"
          "b\x83"
          "b",
-         1, 0},
-        {"one-byte kana", "\xb1\xb2\xb3", 2, 2},
-        {"a lead byte at the very end", "ab\x82", 3, 3},
-        {"a limit beyond the text", "\x82\xa0", 9, 2},
-        {"a limit of nothing", "\x82\xa0", 0, 0},
+         {2, 2}},
+        {"one-byte kana", "\xb1\xb2", {1, 1}},
+        {"a lead byte at the very end", "a\x82", {1, 1}},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(CutAtCharBoundary(c.text.data(), int(c.text.size()), c.limit), c.cut) << c.what;
+        std::vector<int> bytes;
+        for (int i = 0; i < int(c.text.size()); i += bytes.back())
+            bytes.push_back(CharBytes(c.text.data() + i, int(c.text.size()) - i));
+        EXPECT_EQ(bytes, c.bytes) << c.what;
     }
 }
 

@@ -2,21 +2,25 @@
 
 #include <string.h>
 
+#include "commands/add_plan.h"
 #include "pattern/number_box.h"
 #include "pattern/pattern.h"
 
 namespace {
 
 const char kUsage[] =
-    "usage: vennick-expand [--set L=TEXT]... [--count] [--] PATTERN\n"
-    "       vennick-expand [--set L=TEXT]... [--count] -     (pattern from standard input)\n";
+    "usage: vennick-expand [--set L=TEXT]... [--frames N] [--count] [--] PATTERN\n"
+    "       vennick-expand [--set L=TEXT]... [--frames N] [--count] -     (pattern from standard input)\n";
 
 const char kHelp[] =
     "\n"
-    "Prints the frame numbers that the pattern appends, in order, on one line.\n"
+    "Prints the frame numbers that the pattern expands to, in order, on one line; with --frames,\n"
+    "those that the add button appends.\n"
     "\n"
     "  --set L=TEXT  type TEXT into the number box of letter L (a to h); its first 5 bytes\n"
     "                count as a whole number, and 0 or no number counts as 1. Unset letters are 1.\n"
+    "  --frames N    print what the add button appends to a clip of N frames: the items that\n"
+    "                name a frame existing when their copy runs (N a whole number, 0 or more)\n"
     "  --count       print only how many frames the pattern appends\n"
     "  --            the next argument is the pattern, even if it starts with --\n"
     "  -             read the pattern from standard input (up to its end or a NUL byte)\n"
@@ -60,6 +64,18 @@ int LetterOfSetting(const char *setting) {
     return -1;
 }
 
+// A whole number of frames: decimal digits only, at most INT32_MAX. Returns -1 otherwise.
+int32_t FrameCountOf(const char *text) {
+    int64_t value = 0;
+    if (*text == '\0') return -1;
+    for (; *text != '\0'; ++text) {
+        if (*text < '0' || *text > '9') return -1;
+        value = value * 10 + (*text - '0');
+        if (value > INT32_MAX) return -1;
+    }
+    return int32_t(value);
+}
+
 void PrintList(FILE *out, const FrameList *frames) {
     for (int32_t i = 0; i < frames->count; ++i) {
         fprintf(out, i == 0 ? "%d" : " %d", int(frames->numbers[i]));
@@ -73,6 +89,7 @@ int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err)
     VariableValues values;
     for (int i = 0; i < kVariableCount; ++i) values.value[i] = 1;  // as empty boxes
     bool countOnly = false;
+    int32_t frameCount = -1;  // no clip: the expansion itself
     const char *patternArgument = nullptr;
     bool fromInput = false;
     bool optionsEnded = false;
@@ -87,6 +104,10 @@ int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err)
             return 0;
         } else if (isOption && strcmp(arg, "--count") == 0) {
             countOnly = true;
+        } else if (isOption && strcmp(arg, "--frames") == 0) {
+            if (i + 1 == argc) return UsageError(err, "--frames needs N", "");
+            frameCount = FrameCountOf(argv[++i]);
+            if (frameCount < 0) return UsageError(err, "--frames wants a whole number, 0 or more: ", argv[i]);
         } else if (isOption && strcmp(arg, "--set") == 0) {
             if (i + 1 == argc) return UsageError(err, "--set needs L=TEXT", "");
             const char *setting = argv[++i];
@@ -106,17 +127,21 @@ int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err)
     if (patternArgument == nullptr && !fromInput) return UsageError(err, "missing PATTERN", "");
 
     static char pattern[kMaxPatternBytes + 1];
-    static FrameList frames;
+    static AddPlan plan;
     if (fromInput) {
         ReadPattern(in, pattern);
     } else {
         CopyPattern(patternArgument, pattern);
     }
-    ParsePattern(pattern, &values, frames.numbers, &frames.count);
-    if (countOnly) {
-        fprintf(out, "%d\n", int(frames.count));
+    if (frameCount >= 0) {
+        PlanAddPattern(pattern, &values, frameCount, &plan);
     } else {
-        PrintList(out, &frames);
+        PlanExpansionOnly(pattern, &values, &plan);
+    }
+    if (countOnly) {
+        fprintf(out, "%d\n", int(plan.items.count));
+    } else {
+        PrintList(out, &plan.items);
     }
     return 0;
 }

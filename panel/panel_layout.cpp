@@ -1,0 +1,28 @@
+#include "panel_layout.h"
+
+Layout MeasureLayout(HWND parent, HINSTANCE instance) {
+    Layout layout = {parent, instance, 0, 0, 0};
+    TEXTMETRICA metrics = {};
+    HDC context = GetDC(parent);
+    GetTextMetricsA(context, &metrics);
+    ReleaseDC(parent, context);
+    layout.rowHeight = metrics.tmHeight + metrics.tmExternalLeading + 1;
+    layout.labelWidth = metrics.tmAveCharWidth + 1;
+    RECT client = {};
+    GetClientRect(parent, &client);
+    layout.contentWidth = (client.right - client.left) - 8;
+    return layout;
+}
+
+int RowTop(const Layout &layout, int row) { return 4 + row * (layout.rowHeight + 4); }
+
+HWND CreateControl(const Layout &layout, DWORD exStyle, const char *className, const char *text, DWORD style,
+                   int x, int row, int width, int height, int id) {
+    return CreateWindowExA(exStyle, className, text, style, x, RowTop(layout, row), width, height,
+                           layout.parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), layout.instance,
+                           nullptr);
+}
+
+void SetGuiFont(HWND control) {
+    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 1);
+}

@@ -1,0 +1,24 @@
+// How the panel places its controls: rows measured from the settings window's own font, each
+// control a child of that window in the GUI font.
+#pragma once
+
+#include <windows.h>
+
+struct Layout {
+    HWND parent;
+    HINSTANCE instance;
+    int rowHeight;
+    int labelWidth;
+    int contentWidth;
+};
+
+// The window's own font, before any is selected, sets the row height and the label width.
+Layout MeasureLayout(HWND parent, HINSTANCE instance);
+
+int RowTop(const Layout &layout, int row);
+
+// A child control at x and the top of row, height high.
+HWND CreateControl(const Layout &layout, DWORD exStyle, const char *className, const char *text, DWORD style,
+                   int x, int row, int width, int height, int id);
+
+void SetGuiFont(HWND control);
