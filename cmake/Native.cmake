@@ -24,7 +24,8 @@ if(VENNICK_WINE_TESTS)
     VENNICK_WINE_RUN="${PROJECT_SOURCE_DIR}/scripts/wine-run.sh"
     VENNICK_HOST_EXE="${VENNICK_WIN32_DIR}/vennick-host.exe"
     VENNICK_DESCRIPTOR_CHECK="${VENNICK_WIN32_DIR}/descriptor_check.exe")
-  gtest_discover_tests(host_integration_tests PROPERTIES FIXTURES_REQUIRED wine LABELS wine)
+  # A hung Wine fails its test rather than the whole run.
+  gtest_discover_tests(host_integration_tests PROPERTIES FIXTURES_REQUIRED wine LABELS wine TIMEOUT 300)
 
   # One display, prefix and wineserver for the whole run.
   add_test(NAME wine_start COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-env.sh start)

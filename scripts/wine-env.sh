@@ -43,7 +43,9 @@ start() {
         touch "$state/prefix-ready"
     fi
     export DISPLAY="$(cat "$state/display")"
-    setsid wineserver -p0 </dev/null >"$state/wineserver.log" 2>&1 || true
+    # Persistent for good: with -p0 it would end as soon as no Wine process is left (under qemu
+    # the background ones crash), and the next program would prepare a new session on its own.
+    setsid wineserver -p </dev/null >"$state/wineserver.log" 2>&1 || true
     # The prefix's background processes start with the first program and print to its output
     # (under qemu, some of them crash): let them start here, into the log, not into a test's.
     wine cmd.exe /c exit </dev/null >>"$state/wineboot.log" 2>&1 || true
