@@ -23,7 +23,8 @@ if(VENNICK_WINE_TESTS)
   target_compile_definitions(host_integration_tests PRIVATE
     VENNICK_WINE_RUN="${PROJECT_SOURCE_DIR}/scripts/wine-run.sh"
     VENNICK_HOST_EXE="${VENNICK_WIN32_DIR}/vennick-host.exe"
-    VENNICK_DESCRIPTOR_CHECK="${VENNICK_WIN32_DIR}/descriptor_check.exe")
+    VENNICK_DESCRIPTOR_CHECK="${VENNICK_WIN32_DIR}/descriptor_check.exe"
+    VENNICK_VERSION_CHECK="${VENNICK_WIN32_DIR}/version_check.exe")
   # A hung Wine fails its test rather than the whole run.
   gtest_discover_tests(host_integration_tests PROPERTIES FIXTURES_REQUIRED wine LABELS wine TIMEOUT 300)
 

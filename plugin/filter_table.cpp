@@ -2,13 +2,15 @@
 // callbacks. The texts are code page 932 bytes.
 #include "filter_window_proc.h"
 #include "panel/panel.h"
+#include "vennick_version.h"
 
 namespace {
 
 const char kFilterName[] = "Vennick ";
+// "Vennickツール version 0.04 by Tovrel", the version from the build
 const char kInformation[] =
     "Vennick\x83"
-    "c\x81[\x83\x8b version 0.04 by Tovrel";  // "Vennickツール version 0.04 by Tovrel"
+    "c\x81[\x83\x8b version " VENNICK_VERSION_TEXT " by Tovrel";
 
 // Words 0 to 2 are read by the host alone. Never written: the host reads it as it stands.
 // clang-format off

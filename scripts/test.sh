@@ -6,6 +6,7 @@ scripts/install-deps.sh native win32
 
 scripts/build-win32.sh
 ctest --preset win32
+scripts/package.sh
 
 # The fuzz smoke run needs clang with libFuzzer and the sanitizer runtimes.
 if command -v clang++ >/dev/null &&
@@ -13,7 +14,7 @@ if command -v clang++ >/dev/null &&
         clang++ -x c++ -fsanitize=fuzzer,address,undefined -o /dev/null - 2>/dev/null; then
     cmake --preset fuzz >/dev/null
     cmake --build --preset fuzz -j "$(nproc)"
-    ctest --preset fuzz
+    ctest --preset fuzz -j "$(nproc)"
 else
     echo "test: no clang with libFuzzer here; the fuzz smoke run is skipped"
 fi

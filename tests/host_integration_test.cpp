@@ -169,6 +169,13 @@ TEST(ProductInHost, DescriptorHoldsItsWordsAndTexts) {
     EXPECT_GE(run.lines.size(), 8u);
 }
 
+TEST(ProductInHost, VersionResourceReadsBack) {
+    HostRun run = RunProgram(VENNICK_VERSION_CHECK, {});  // reads vennick.dll beside it
+    EXPECT_EQ(run.exitCode, 0);
+    for (const std::string &line : run.lines) EXPECT_EQ(line.rfind("ok ", 0), 0u) << line;
+    EXPECT_GE(run.lines.size(), 9u);
+}
+
 TEST(ProductInHost, AddButtonRunsTheRoadOfOneCommand) {
     HostRun run = Host({"--frames", "100", "--set", "a=5", "--pattern", "(1-3)x2,a2", "--add"});
     ASSERT_EQ(run.exitCode, 0);

@@ -1,0 +1,13 @@
+# Writes IN (UTF-8, LF) to OUT as a Windows text file: code page 932, CR LF line ends.
+file(READ ${IN} text)
+string(REPLACE "\r\n" "\n" text "${text}")
+string(REPLACE "\n" "\r\n" text "${text}")
+get_filename_component(folder ${OUT} DIRECTORY)
+file(MAKE_DIRECTORY ${folder})
+file(WRITE ${OUT}.utf8 "${text}")
+execute_process(COMMAND iconv -f UTF-8 -t CP932 ${OUT}.utf8 OUTPUT_FILE ${OUT} RESULT_VARIABLE failed)
+file(REMOVE ${OUT}.utf8)
+if(failed)
+  file(REMOVE ${OUT})
+  message(FATAL_ERROR "${IN} has text that code page 932 cannot hold")
+endif()
