@@ -13,9 +13,9 @@ bool writingSelection;        // the boxes of a and b are half written: no previ
 const DWORD kButtonStyle = WS_CHILD | WS_VISIBLE;
 const DWORD kPreviewStyle = WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX;  // '&' is shown as it is
 
-const char kBindText[] =
-    "\x91I\x91\xf0\x81\xa8"
-    "a,b";                                       // "選択→a,b"
+// clang-format off
+const char kBindText[] = "\x91I\x91\xf0\x81\xa8" "a,b";  // "選択→a,b"
+// clang-format on
 const char kWideSample[] = "\x92\xc7";           // "追": as wide as any two-byte character
 const char kNarrowSamples[] = "0123456789-,ab";  // the other one-byte characters of the preview
 

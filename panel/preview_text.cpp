@@ -94,8 +94,10 @@ void PutPhrase(Writer *w, Phrase *phrase) {
     phrase->length = 0;
     if (w->outOfRoom) return;
     int width = 0;
-    for (int i = 0; i < length; i += CharBytes(phrase->text + i, length - i))
-        width += CharWidth(w, phrase->text + i, CharBytes(phrase->text + i, length - i));
+    for (int i = 0, bytes = 0; i < length; i += bytes) {
+        bytes = CharBytes(phrase->text + i, length - i);
+        width += CharWidth(w, phrase->text + i, bytes);
+    }
     if (w->used > 0 && w->used + width > w->layout.lineWidth && width <= w->layout.lineWidth && !NewLine(w)) {
         w->outOfRoom = true;
         return;
