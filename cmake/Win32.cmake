@@ -10,9 +10,11 @@ configure_file(plugin/vennick_version.h.in generated/vennick_version.h @ONLY)
 # commit are byte-identical.
 add_library(vennick_objects OBJECT
   ${VENNICK_CORE_SOURCES}
-  panel/panel.cpp
   panel/panel_layout.cpp
+  panel/settings_controls.cpp
+  panel/selection_button.cpp
   panel/preview_line.cpp
+  plugin/init_panel.cpp
   plugin/filter_window_proc.cpp
   plugin/filter_table.cpp
   plugin/dll_entry.cpp)

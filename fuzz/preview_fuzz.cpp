@@ -6,7 +6,7 @@
 #include <string.h>
 
 #include "commands/add_plan.h"
-#include "panel/cp932_text.h"
+#include "pattern/cp932_chars.h"
 #include "panel/preview_text.h"
 
 namespace {

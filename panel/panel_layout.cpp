@@ -26,3 +26,26 @@ HWND CreateControl(const Layout &layout, DWORD exStyle, const char *className, c
 void SetGuiFont(HWND control) {
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 1);
 }
+
+GuiFontMeasure StartGuiFontMeasure(HWND window) {
+    HDC context = GetDC(window);
+    HGDIOBJ oldFont = SelectObject(context, GetStockObject(DEFAULT_GUI_FONT));
+    return GuiFontMeasure{window, context, oldFont};
+}
+
+int TextWidth(const GuiFontMeasure &measure, const char *text, int bytes) {
+    SIZE size = {};
+    GetTextExtentPoint32A(measure.context, text, bytes, &size);
+    return size.cx;
+}
+
+int LineHeight(const GuiFontMeasure &measure) {
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(measure.context, &metrics);
+    return metrics.tmHeight + metrics.tmExternalLeading;
+}
+
+void EndGuiFontMeasure(const GuiFontMeasure &measure) {
+    SelectObject(measure.context, measure.oldFont);
+    ReleaseDC(measure.window, measure.context);
+}

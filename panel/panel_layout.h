@@ -22,3 +22,19 @@ HWND CreateControl(const Layout &layout, DWORD exStyle, const char *className, c
                    int x, int row, int width, int height, int id);
 
 void SetGuiFont(HWND control);
+
+// A device context of the settings window with the GUI font selected, for measuring texts as
+// the controls show them; EndGuiFontMeasure puts the old font back and releases it.
+struct GuiFontMeasure {
+    HWND window;
+    HDC context;
+    HGDIOBJ oldFont;
+};
+
+GuiFontMeasure StartGuiFontMeasure(HWND window);
+
+int TextWidth(const GuiFontMeasure &measure, const char *text, int bytes);
+
+int LineHeight(const GuiFontMeasure &measure);
+
+void EndGuiFontMeasure(const GuiFontMeasure &measure);

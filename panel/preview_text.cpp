@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "commands/add_plan.h"
-#include "cp932_text.h"
+#include "pattern/cp932_chars.h"
 #include "decimal_text.h"
 #include "pattern/number_box.h"
 
@@ -163,7 +163,7 @@ void PutNotice(Writer *w, PreviewNotice notice) {
         Add(&phrase, kSelectionEnd);
         AddNumber(&phrase, notice.number);
         Add(&phrase, kHasMoreDigitsThan);
-        AddNumber(&phrase, kNumberBoxBytes);
+        AddNumber(&phrase, kNumberBoxCharacters);
         Add(&phrase, kDigitsLeftAlone);
         PutPhrase(w, &phrase);
     }

@@ -2,9 +2,17 @@
 
 #include <stdlib.h>
 
+#include "cp932_chars.h"
+
 int32_t NumberBoxValue(const char *text) {
-    char head[kNumberBoxBytes + 1] = {};
-    for (int i = 0; i < kNumberBoxBytes && text[i] != '\0'; ++i) head[i] = text[i];
-    int32_t value = atoi(head);  // five bytes cannot overflow
+    // Each character in its half-width form; a two-byte character that has none ends the text,
+    // which stops atoi where that character would.
+    char head[kNumberBoxCharacters + 1] = {};
+    for (int i = 0; i < kNumberBoxCharacters && *text != '\0'; ++i) {
+        int bytes = CharBytes(text);
+        head[i] = bytes == 1 ? *text : IsLongVowelMark(text) ? '-' : HalfWidthForm(text);
+        text += bytes;
+    }
+    int32_t value = atoi(head);  // five digits cannot overflow
     return value == 0 ? 1 : value;
 }

@@ -1,5 +1,7 @@
 #include "pattern.h"
 
+#include "cp932_chars.h"
+
 namespace {
 
 // Everything one expansion needs; lives on the stack of ParsePattern.
@@ -100,6 +102,18 @@ void UseVariable(ParserState *p, int letterIndex) {
     p->rangePending = false;
 }
 
+const unsigned char kWithoutMeaning = 0x80;  // a byte the table gives no meaning
+
+// The byte of the table that the character at text stands for: a one-byte character is
+// itself; a full-width character counts as its half-width form; the long-vowel mark is a
+// range mark right behind a digit (1ー10 typed in hiragana mode) and part of a word elsewhere;
+// every other two-byte character is skipped whole.
+unsigned char TableByte(const char *text, int bytes, bool afterDigit) {
+    if (bytes == 1) return static_cast<unsigned char>(*text);
+    if (char halfWidth = HalfWidthForm(text)) return static_cast<unsigned char>(halfWidth);
+    return afterDigit && IsLongVowelMark(text) ? '-' : kWithoutMeaning;
+}
+
 // One non-digit byte, after any number before it has been completed. Returns false at the end.
 bool InterpretByte(ParserState *p, unsigned char b) {
     switch (b) {
@@ -138,7 +152,7 @@ bool InterpretByte(ParserState *p, unsigned char b) {
         UseVariable(p, b - 'A');
         break;
     // clang-format on
-    default:  // other letters and punctuation, control bytes, bytes 0x80 to 0xFF
+    default:  // other letters and punctuation, control bytes, other characters and bytes 0x80 to 0xFF
         break;
     }
     return true;
@@ -151,16 +165,19 @@ void ParsePattern(const char *text, const VariableValues *values, int32_t list[k
     p.list = list;
     p.values = values;
 
-    for (const unsigned char *b = reinterpret_cast<const unsigned char *>(text);; ++b) {
-        if (*b >= '0' && *b <= '9') {
+    for (int bytes = 0;; text += bytes) {
+        bytes = CharBytes(text);
+        bool afterDigit = p.digitCount > 0;  // a number is being read
+        unsigned char b = TableByte(text, bytes, afterDigit);
+        if (b >= '0' && b <= '9') {
             if (p.digitCount < kMaxDigits) {  // digits beyond the seventh are dropped
-                p.digitValue = p.digitValue * 10 + (*b - '0');
+                p.digitValue = p.digitValue * 10 + (b - '0');
                 ++p.digitCount;
             }
             continue;
         }
-        if (p.digitCount > 0) CompleteNumber(&p);
-        if (!InterpretByte(&p, *b)) break;
+        if (afterDigit) CompleteNumber(&p);
+        if (!InterpretByte(&p, b)) break;
     }
     *count = p.count;
 }

@@ -20,8 +20,10 @@ struct FrameList {
     int32_t numbers[kMaxFrames];
 };
 
-// Expands the NUL-terminated text with the letters' values into list[0 .. *count - 1].
-// Every text yields a list: bytes without meaning are skipped. The list holds the first
+// Expands the NUL-terminated code page 932 text with the letters' values into
+// list[0 .. *count - 1]. The text is read one character at a time: a full-width character
+// counts as its half-width form, and the long-vowel mark as '-' right behind a digit.
+// Every text yields a list: characters without meaning are skipped whole. The list holds the first
 // kMaxFrames items of the expansion; once it is full nothing iterates further, so the
 // work is proportional to the length of the text plus kMaxFrames. A '(' while
 // kMaxGroupDepth groups are open is ignored together with the ')' that matches it, and a

@@ -1,7 +1,7 @@
 // The module's one export: the static descriptor that tells the host the filter's name and
 // callbacks. The texts are code page 932 bytes.
 #include "filter_window_proc.h"
-#include "panel/panel.h"
+#include "init_panel.h"
 #include "vennick_version.h"
 
 namespace {

@@ -4,8 +4,9 @@
 
 #include "commands/commands.h"
 #include "commands/selection_letters.h"
-#include "panel/panel.h"
 #include "panel/preview_line.h"
+#include "panel/selection_button.h"
+#include "panel/settings_controls.h"
 
 namespace {
 
@@ -43,17 +44,15 @@ int HOST_CALL FilterWindowProc(WindowHandle, unsigned message, uintptr_t wparam,
     const HostFunctions *host = record->host;
     bool editing = host->IsEditing(edit) == 1;
 
-    switch (LOWORD(wparam)) {  // a button runs whatever the notification code in the high word
-    case IDC_ADD_PATTERN:
-        return editing ? AddPattern(host, edit) : 0;
-    case IDC_DELETE_SELECTION:
-        return editing ? DeleteSelection(host, edit) : 0;
-    case IDC_BIND_SELECTION:
+    int id = LOWORD(wparam);  // a button runs whatever the notification code in the high word
+    if (id == IDC_ADD_PATTERN) return editing ? AddPattern(host, edit) : 0;
+    if (id == IDC_DELETE_SELECTION) return editing ? DeleteSelection(host, edit) : 0;
+    if (id == IDC_BIND_SELECTION && IsSelectionButton(lparam)) {
         if (editing) BindSelection(host, edit);
         return 0;
-    default:  // the preview follows the boxes; no frame changes
-        if (AsksForPreview(LOWORD(wparam), HIWORD(wparam), lparam))
-            RefreshPreview(editing ? host->GetFrameCount(edit) : kClipNotOpen);
-        return 0;
     }
+    // The preview follows the boxes; no frame changes.
+    if (AsksForPreview(id, HIWORD(wparam), lparam))
+        RefreshPreview(editing ? host->GetFrameCount(edit) : kClipNotOpen);
+    return 0;
 }

@@ -10,6 +10,7 @@ const char kHostUsage[] =
     "usage: vennick-host.exe [--plugin DLL] [--frames N] [--select S E] [--current I]\n"
     "                        [--not-editing | --editing V] [--pattern TEXT] [--set L=TEXT]...\n"
     "                        [--add] [--delete] [--click ID] [--command ID [CODE]]\n"
+    "                        [--host-command ID [CODE]]\n"
     "                        [--dump-panel] [--texts] [--screenshot FILE.bmp]\n"
     "Runs the actions in the order given, then prints the clip.\n";
 
@@ -99,15 +100,15 @@ bool ParseHostOptions(int argc, const char *const *argv, HostOptions *options, s
             action.kind = ActionKind::Add;
         } else if (option == "--delete") {
             action.kind = ActionKind::Delete;
-        } else if (option == "--command") {
-            action.kind = ActionKind::Command;
-            ok = TakeInt(&r, "--command", &action.first);
+        } else if (option == "--command" || option == "--host-command") {
+            action.kind = option == "--command" ? ActionKind::Command : ActionKind::HostCommand;
+            ok = TakeInt(&r, option.c_str(), &action.first);
             if (ok && r.next < argc && strncmp(argv[r.next], "--", 2) != 0) {
-                ok = TakeInt(&r, "--command", &action.second);
+                ok = TakeInt(&r, option.c_str(), &action.second);
             }
             if (ok &&
                 (action.first < 0 || action.first > 0xFFFF || action.second < 0 || action.second > 0xFFFF)) {
-                *problem = "--command wants an id and a code from 0 to 65535";
+                *problem = option + " wants an id and a code from 0 to 65535";
                 ok = false;
             }
         } else if (option == "--click") {

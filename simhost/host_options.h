@@ -14,6 +14,7 @@ enum class ActionKind {
     Add,
     Delete,
     Command,
+    HostCommand,
     Click,
     DumpPanel,
     Texts,

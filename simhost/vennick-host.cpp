@@ -122,8 +122,9 @@ void RunAction(const HostAction &action, HWND settings) {
     case ActionKind::Delete:
         PressButton(1002);
         break;
-    case ActionKind::Command: {
-        HWND control = GetDlgItem(settings, action.first);
+    case ActionKind::Command:
+    case ActionKind::HostCommand: {  // the host's own commands carry no control of the plug-in
+        HWND control = action.kind == ActionKind::Command ? GetDlgItem(settings, action.first) : nullptr;
         awaitedCommand = action.first;
         SendMessageA(settings, WM_COMMAND, MAKEWPARAM(action.first, action.second),
                      reinterpret_cast<LPARAM>(control));

@@ -249,6 +249,11 @@ TEST(ProductInHost, ButtonCommandRunsWhateverItsNotificationCode) {
     HostRun remove = Host({"--frames", "10", "--select", "3", "5", "--command", "1002", "65535"});
     EXPECT_TRUE(HasLine(remove.lines, "result 1002 1"));
     EXPECT_TRUE(HasLine(remove.lines, "clip 1 2 3 7 8 9 10"));
+
+    // The two buttons go by their id alone, even with no control handle in the command.
+    HostRun byId = Host({"--frames", "10", "--select", "3", "5", "--host-command", "1002", "0"});
+    EXPECT_TRUE(HasLine(byId.lines, "result 1002 1"));
+    EXPECT_TRUE(HasLine(byId.lines, "clip 1 2 3 7 8 9 10"));
 }
 
 TEST(ProductInHost, PanelStandsWhereTheMeasuredMetricsPutIt) {
@@ -328,6 +333,17 @@ TEST(ProductInHost, NumberBoxesCountAsTheirLeadingNumber) {
         (Lines{"call GetFrameCount() -> 12345", "call SetFrameCount(12349)", "call SetCurrentFrame(12345)",
                "call SetSelection(12345, 12348)", "call CopyFrame(12345, 11)", "call CopyFrame(12346, 6)",
                "call CopyFrame(12347, 12344)", "call CopyFrame(12348, 0)"}));
+    EXPECT_TRUE(NoRefusals(run.lines));
+}
+
+// Typed as a Japanese input method writes it: full-width digits, brackets, marks and letters.
+TEST(ProductInHost, AddButtonReadsFullWidthInputAsItsHalfWidthForms) {
+    HostRun run =
+        Host({"--frames", "100", "--set", "a=５", "--pattern", "（１－３）×２、ａ２", "--texts", "--add"});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(PreviewAt(run.lines, 0), "8フレームを追加。クリップ100フレーム。\n1 2 3 1 2 3 5 5");
+    EXPECT_TRUE(HasLine(run.lines, "result 1001 1"));
+    EXPECT_TRUE(HasLine(run.lines, "clip " + Numbers(1, 100) + " 1 2 3 1 2 3 5 5"));
     EXPECT_TRUE(NoRefusals(run.lines));
 }
 
@@ -460,6 +476,14 @@ TEST(ProductInHost, SelectionButtonLeavesTheBoxesAloneWhenItCannotWriteThem) {
                                            std::string("call GetFrameCount() -> ") + c.frames}));
         EXPECT_TRUE(HasLine(run.lines, "result 1003 0"));
     }
+
+    // The selection button's id may meet a control of the host's own: a command with that id
+    // but not the button's handle leaves the boxes alone and asks nothing more.
+    HostRun other =
+        Host({"--frames", "100", "--select", "9", "18", "--host-command", "1003", "0", "--texts"});
+    EXPECT_TRUE(HasLine(other.lines, "result 1003 0"));
+    EXPECT_EQ(Calls(other.lines), Lines{"call IsEditing() -> 1"});
+    EXPECT_EQ(TextsAt(other.lines, 0).at(kBoxA), "");
 
     HostRun idle =
         Host({"--frames", "100", "--select", "9", "18", "--not-editing", "--click", "1003", "--texts"});

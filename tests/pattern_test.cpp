@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,58 @@ std::string Repeat(const std::string &piece, size_t times) {
 TEST(Pattern, ExpandsEveryExample) {
     for (const PatternExample &example : PatternExamples()) {
         EXPECT_EQ(Expand(example.pattern), example.frames) << "pattern: " << example.pattern;
+    }
+}
+
+// A Japanese input method writes the same pattern in full-width forms, and a note in kanji or
+// kana may stand anywhere but inside a number: the pattern means the same.
+TEST(Pattern, FullWidthFormsAndWordsReadAsTheHalfWidthPattern) {
+    const std::string halfWidth = "0123456789()*xX,.-_~ abchABH";
+    // The full-width forms of halfWidth, code page 932, in the same order.
+    const char *const fullWidth[] = {"\x82\x4f", "\x82\x50", "\x82\x51", "\x82\x52", "\x82\x53", "\x82\x54",
+                                     "\x82\x55", "\x82\x56", "\x82\x57", "\x82\x58", "\x81\x69", "\x81\x6a",
+                                     "\x81\x96", "\x82\x98", "\x82\x77", "\x81\x43", "\x81\x44", "\x81\x7c",
+                                     "\x81\x51", "\x81\x60", "\x81\x40", "\x82\x81", "\x82\x82", "\x82\x83",
+                                     "\x82\x88", "\x82\x60", "\x82\x61", "\x82\x67"};
+    const char *const others[] = {"\x81\x41", "\x81\x42", "\x81\x7e"};  // 、 。 × for , . x
+    const std::string otherFor = ",.x";
+    // Kanji and kana, most with a second byte that looks like a meaningful ASCII byte:
+    // ア (A), イ (C), デ (f), ド (h), ベ (x), ト (g), ナ (i), ソ (\), 例, 漢.
+    const char *const words[] = {"\x83\x41", "\x83\x43", "\x83\x66", "\x83\x68", "\x83\x78",
+                                 "\x83\x67", "\x83\x69", "\x83\x5c", "\x97\xe1", "\x8a\xbf"};
+    const std::string longVowelMark = "\x81\x5b";  // ー
+
+    std::mt19937 random(932);
+    auto Pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    auto IsDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (int round = 0; round < 3000; ++round) {
+        std::string pattern;
+        for (int i = Pick(0, 24); i > 0; --i)
+            pattern += halfWidth[size_t(Pick(0, int(halfWidth.size()) - 1))];
+        VariableValues values;
+        for (int i = 0; i < kVariableCount; ++i) values.value[i] = Pick(-20, 20) | 1;
+
+        std::string typed;
+        bool typedDigit = false;  // the last character typed is a digit of either width
+        for (size_t i = 0; i < pattern.size(); ++i) {
+            char c = pattern[i];
+            if (!(typedDigit && IsDigit(c)) && Pick(0, 3) == 0) {  // never inside a number
+                typed += words[Pick(0, 9)];
+                typedDigit = false;
+            }
+            size_t other = otherFor.find(c);
+            if (c == '-' && typedDigit && Pick(0, 1) == 0) {
+                typed += longVowelMark;
+            } else if (other != std::string::npos && Pick(0, 2) == 0) {
+                typed += others[other];
+            } else if (Pick(0, 1) == 0) {
+                typed += fullWidth[halfWidth.find(c)];
+            } else {
+                typed += c;
+            }
+            typedDigit = IsDigit(c);
+        }
+        ASSERT_EQ(Expand(typed, values), Expand(pattern, values)) << "pattern: " << pattern;
     }
 }
 

@@ -8,7 +8,6 @@
 
 #include "commands/add_plan.h"
 #include "cp932.h"
-#include "panel/cp932_text.h"
 #include "panel/decimal_text.h"
 #include "pattern/number_box.h"
 
@@ -163,35 +162,6 @@ TEST(PreviewText, ListsAPrefixOfThePlanWithinTheLayout) {
         ASSERT_LE(listed.size(), size_t(plan.items.count)) << pattern;
         for (size_t i = 0; i < listed.size(); ++i) ASSERT_EQ(listed[i], plan.items.numbers[i]) << pattern;
         if (inList) ASSERT_EQ(cut, listed.size() < size_t(plan.items.count)) << pattern;
-    }
-}
-
-TEST(Cp932Text, ScanningFromTheStartFindsEveryCharacter) {
-    struct Case {
-        const char *what;
-        std::string text;
-        std::vector<int> bytes;  // of each character, in order
-    };
-    const Case cases[] = {
-        {"ASCII", "ab", {1, 1}},
-        {"a two-byte character between",
-         "a\x82\xa0"
-         "b",
-         {1, 2, 1}},
-        {"a second byte that is a backslash", "\x83\x5c\x83\x5c", {2, 2}},
-        {"a second byte that is a letter",
-         "\x83"
-         "b\x83"
-         "b",
-         {2, 2}},
-        {"one-byte kana", "\xb1\xb2", {1, 1}},
-        {"a lead byte at the very end", "a\x82", {1, 1}},
-    };
-    for (const Case &c : cases) {
-        std::vector<int> bytes;
-        for (int i = 0; i < int(c.text.size()); i += bytes.back())
-            bytes.push_back(CharBytes(c.text.data() + i, int(c.text.size()) - i));
-        EXPECT_EQ(bytes, c.bytes) << c.what;
     }
 }
 

@@ -1,10 +1,8 @@
-#include "panel.h"
+#include "settings_controls.h"
 
 #include <windows.h>
 
-#include "panel_layout.h"
 #include "pattern/number_box.h"
-#include "preview_line.h"
 
 namespace {
 
@@ -24,10 +22,7 @@ const char kDeleteText[] =                                          // "選択�
 
 }  // namespace
 
-int HOST_CALL InitPanel(FilterRecord *record) {
-    Layout layout =
-        MeasureLayout(static_cast<HWND>(record->window), static_cast<HINSTANCE>(record->instance));
-
+void CreateSettingsControls(const Layout &layout) {
     int h = layout.rowHeight;
     patternEdit = CreateControl(layout, WS_EX_CLIENTEDGE, "edit", kExampleText, kEditStyle, 4, 0,
                                 layout.contentWidth, h, IDC_PATTERN);
@@ -49,10 +44,6 @@ int HOST_CALL InitPanel(FilterRecord *record) {
         SetGuiFont(variableLabels[i]);
         SetGuiFont(variableEdits[i]);
     }
-
-    CreatePreviewControls(layout);  // after the nineteen, where none of them stands
-    RefreshPreview(kClipUnknown);
-    return 1;
 }
 
 void ReadPatternText(char buffer[kPatternTextBytes]) {

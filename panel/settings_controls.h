@@ -1,25 +1,22 @@
-// The settings panel: a pattern box, two buttons and eight number boxes a to h, then the
-// selection button and the preview line.
+// The panel's pattern box, its two command buttons and the eight number boxes a to h, and the
+// reading of what the user typed into them.
 #pragma once
 
 #include <stdint.h>
 
-#include "host/host.h"
+#include "panel_layout.h"
 #include "pattern/pattern.h"
 
-enum ControlId {
+enum SettingsControlId {
     IDC_PATTERN = 1000,
     IDC_ADD_PATTERN = 1001,
     IDC_DELETE_SELECTION = 1002,
-    IDC_BIND_SELECTION = 1003,
-    IDC_PREVIEW = 1004,
 };
 
 constexpr int kPatternTextBytes = kMaxPatternBytes + 1;  // the pattern box's text and its NUL
 
-// Creates the panel's controls in the settings window that record names and shows the first
-// preview. Returns 1.
-int HOST_CALL InitPanel(FilterRecord *record);
+// Creates the nineteen controls in the settings window, in their order, in the GUI font.
+void CreateSettingsControls(const Layout &layout);
 
 // Copies the pattern box's text, at most kPatternTextBytes - 1 bytes, and a NUL.
 void ReadPatternText(char buffer[kPatternTextBytes]);

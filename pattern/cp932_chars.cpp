@@ -1,0 +1,66 @@
+#include "cp932_chars.h"
+
+bool IsLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+bool IsTrailByte(unsigned char byte) {
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
+int CharBytes(const char *text) {
+    // The second byte is read only behind a lead byte, which is never the NUL.
+    return IsLeadByte(static_cast<unsigned char>(text[0])) && IsTrailByte(static_cast<unsigned char>(text[1]))
+               ? 2
+               : 1;
+}
+
+int CharBytes(const char *text, int length) { return length >= 2 ? CharBytes(text) : 1; }
+
+char HalfWidthForm(const char *text) {
+    unsigned char lead = static_cast<unsigned char>(text[0]);
+    unsigned char trail = static_cast<unsigned char>(text[1]);
+    if (lead == 0x82) {
+        if (trail >= 0x4F && trail <= 0x58) return char('0' + (trail - 0x4F));  // ０ to ９
+        if (trail >= 0x60 && trail <= 0x67) return char('A' + (trail - 0x60));  // Ａ to Ｈ
+        if (trail >= 0x81 && trail <= 0x88) return char('a' + (trail - 0x81));  // ａ to ｈ
+        if (trail == 0x77) return 'X';                                          // Ｘ
+        if (trail == 0x98) return 'x';                                          // ｘ
+        return '\0';
+    }
+    if (lead != 0x81) return '\0';
+    switch (trail) {
+    case 0x40:
+        return ' ';  // the ideographic space
+    case 0x41:
+        return ',';  // 、
+    case 0x42:
+        return '.';  // 。
+    case 0x43:
+        return ',';  // ，
+    case 0x44:
+        return '.';  // ．
+    case 0x51:
+        return '_';  // ＿
+    case 0x60:
+        return '~';  // ～ (and the wave dash 〜)
+    case 0x69:
+        return '(';  // （
+    case 0x6A:
+        return ')';  // ）
+    case 0x7B:
+        return '+';  // ＋
+    case 0x7C:
+        return '-';  // － (and the minus sign −)
+    case 0x7E:
+        return 'x';  // ×
+    case 0x96:
+        return '*';  // ＊
+    default:
+        return '\0';
+    }
+}
+
+bool IsLongVowelMark(const char *text) {
+    return static_cast<unsigned char>(text[0]) == 0x81 && static_cast<unsigned char>(text[1]) == 0x5B;
+}

@@ -1,0 +1,29 @@
+// Characters of code page 932 text, as a Japanese input method writes it: a character is one
+// byte, or a lead byte and the byte after it when that byte can follow a lead byte.
+#pragma once
+
+// The first byte of a two-byte character: 0x81 to 0x9F, 0xE0 to 0xFC. (0xA1 to 0xDF are
+// one-byte kana.)
+bool IsLeadByte(unsigned char byte);
+
+// A byte that can follow a lead byte: 0x40 to 0x7E, 0x80 to 0xFC. It may look like ASCII
+// ('\\' or a letter), which is why text must be scanned character by character.
+bool IsTrailByte(unsigned char byte);
+
+// The bytes of the character at the start of NUL-terminated text: 2 for a lead byte followed
+// by a trail byte, else 1 (a lead byte before the NUL or before a byte that cannot follow it
+// is a character by itself). Only a scan from the start of a text knows where characters start.
+int CharBytes(const char *text);
+
+// The same for the character at the start of text[0 .. length - 1], length at least 1.
+int CharBytes(const char *text, int length);
+
+// The ASCII character that the two-byte character at the start of text (CharBytes gave 2)
+// stands for as its full-width form: '0' to
+// '9', 'a' to 'h', 'A' to 'H', 'x', 'X', '(', ')', ',', '.', '-', '_', '~', '*', '+' or ' ';
+// '\0' for every other character, the long-vowel mark included (its meaning depends on
+// where it stands).
+char HalfWidthForm(const char *text);
+
+// Whether text starts with the long-vowel mark, which the '-' key writes in hiragana mode.
+bool IsLongVowelMark(const char *text);
