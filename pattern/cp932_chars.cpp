@@ -1,22 +1,5 @@
 #include "cp932_chars.h"
 
-bool IsLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
-bool IsTrailByte(unsigned char byte) {
-    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
-}
-
-int CharBytes(const char *text) {
-    // The second byte is read only behind a lead byte, which is never the NUL.
-    return IsLeadByte(static_cast<unsigned char>(text[0])) && IsTrailByte(static_cast<unsigned char>(text[1]))
-               ? 2
-               : 1;
-}
-
-int CharBytes(const char *text, int length) { return length >= 2 ? CharBytes(text) : 1; }
-
 char HalfWidthForm(const char *text) {
     unsigned char lead = static_cast<unsigned char>(text[0]);
     unsigned char trail = static_cast<unsigned char>(text[1]);

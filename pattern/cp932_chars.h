@@ -2,21 +2,32 @@
 // byte, or a lead byte and the byte after it when that byte can follow a lead byte.
 #pragma once
 
+// Inline: the parser asks for every byte of the pattern.
+
 // The first byte of a two-byte character: 0x81 to 0x9F, 0xE0 to 0xFC. (0xA1 to 0xDF are
 // one-byte kana.)
-bool IsLeadByte(unsigned char byte);
+inline bool IsLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
 
 // A byte that can follow a lead byte: 0x40 to 0x7E, 0x80 to 0xFC. It may look like ASCII
 // ('\\' or a letter), which is why text must be scanned character by character.
-bool IsTrailByte(unsigned char byte);
+inline bool IsTrailByte(unsigned char byte) {
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
 
 // The bytes of the character at the start of NUL-terminated text: 2 for a lead byte followed
 // by a trail byte, else 1 (a lead byte before the NUL or before a byte that cannot follow it
 // is a character by itself). Only a scan from the start of a text knows where characters start.
-int CharBytes(const char *text);
+inline int CharBytes(const char *text) {
+    // The second byte is read only behind a lead byte, which is never the NUL.
+    return IsLeadByte(static_cast<unsigned char>(text[0])) && IsTrailByte(static_cast<unsigned char>(text[1]))
+               ? 2
+               : 1;
+}
 
 // The same for the character at the start of text[0 .. length - 1], length at least 1.
-int CharBytes(const char *text, int length);
+inline int CharBytes(const char *text, int length) { return length >= 2 ? CharBytes(text) : 1; }
 
 // The ASCII character that the two-byte character at the start of text (CharBytes gave 2)
 // stands for as its full-width form: '0' to

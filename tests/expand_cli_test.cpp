@@ -54,7 +54,7 @@ TEST(ExpandTool, PrintsEveryExampleOnOneLine) {
     for (const PatternExample &example : PatternExamples()) {
         ToolRun run =
             Expand({"--set", "a=10", "--set", "b=20", "--set", "c=30", "--set", "d=40", "--set", "e=50",
-                    "--set", "f=60", "--set", "g=70", "--set", "h=80", "--", example.pattern});
+                    "--set", "f=60", "--set", "g=70", "--set", "h=80", "--cp932", "--", example.pattern});
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out, Joined(example.frames)) << "pattern: " << example.pattern;
     }
@@ -74,16 +74,53 @@ TEST(ExpandTool, CountsInsteadOfListing) {
 }
 
 TEST(ExpandTool, ReadsThePatternFromStandardInputUpToANul) {
-    EXPECT_EQ(Expand({"-"}, "1,2\n").out, "1 2\n");
-    EXPECT_EQ(Expand({"--count", "-"}, std::string("1,2\0,3", 6)).out, "2\n");
-    EXPECT_EQ(Expand({"-"}, "").out, "\n");
+    EXPECT_EQ(Expand({"--cp932", "-"}, "1,2\n").out, "1 2\n");
+    EXPECT_EQ(Expand({"--cp932", "--count", "-"}, std::string("1,2\0,3", 6)).out, "2\n");
+    EXPECT_EQ(Expand({"--cp932", "-"}, "").out, "\n");
+    EXPECT_EQ(Expand({"--cp932", "-"},
+                     "1\x81\x41"
+                     "3")
+                  .out,
+              "1 3\n");  // "1、3" as the panel delivers it
+    EXPECT_EQ(Expand({"-"}, "１－３\n").out, "1 2 3\n");
+    EXPECT_EQ(Expand({"-"}, std::string("1,2\0\xff", 5)).out, "1 2\n");  // nothing is read after the NUL
 }
 
 TEST(ExpandTool, CutsThePatternToItsFirst9999Bytes) {
     std::string pattern(kMaxPatternBytes - 1, ' ');
     pattern += "12";
-    EXPECT_EQ(Expand({"-"}, pattern).out, "1\n");
-    EXPECT_EQ(Expand({pattern.c_str()}).out, "1\n");
+    EXPECT_EQ(Expand({"--cp932", "-"}, pattern).out, "1\n");
+    EXPECT_EQ(Expand({"--cp932", pattern.c_str()}).out, "1\n");
+    // The cut counts the bytes of code page 932, after the conversion: 例 takes 3 bytes of
+    // UTF-8 and 2 of code page 932.
+    std::string words;
+    for (int i = 0; i < (kMaxPatternBytes - 1) / 2; ++i) words += "例";
+    words += "12";
+    EXPECT_EQ(Expand({"-"}, words).out, "1\n");
+    EXPECT_EQ(Expand({words.c_str()}).out, "1\n");
+}
+
+// Without --cp932 the text is UTF-8, as a Linux terminal and its input method write it.
+TEST(ExpandTool, ReadsUtf8AsCodePage932) {
+    struct Case {
+        std::vector<const char *> args;
+        const char *out;
+    };
+    const Case cases[] = {
+        {{"１－１０"}, "1 2 3 4 5 6 7 8 9 10\n"},
+        {{"1〜5"}, "1 2 3 4 5\n"},  // the wave dash U+301C is ～ in code page 932
+        {{"1−5"}, "1 2 3 4 5\n"},   // the minus sign U+2212 is －
+        {{"1、3"}, "1 3\n"},
+        {{"--set", "a=５", "a"}, "5\n"},
+        {{"--set", "a=ー１２", "a"}, "-12\n"},
+        {{"1é2😀3"}, "1 2 3\n"},                            // characters that code page 932 lacks mean nothing
+        {{"--set", "a=\x82\x54", "--cp932", "a"}, "5\n"},  // --cp932 applies to --set before it
+    };
+    for (const Case &c : cases) {
+        ToolRun run = Expand(c.args);
+        EXPECT_EQ(run.exitCode, 0) << c.args.back();
+        EXPECT_EQ(run.out, c.out) << c.args.back();
+    }
 }
 
 TEST(ExpandTool, TakesArgumentsThatLookLikeOptionsAsPatterns) {
@@ -149,6 +186,7 @@ TEST(ExpandTool, RejectsUsageErrorsWithOneLineAndTheUsage) {
         {"--count"},
         {"1", "2"},
         {"-", "1"},
+        {"-"},  // standard input holds no UTF-8
         {"--", "1", "2"},
         {"--frames"},
         {"--frames", "-1", "1"},
@@ -157,9 +195,16 @@ TEST(ExpandTool, RejectsUsageErrorsWithOneLineAndTheUsage) {
         {"--frames", "", "1"},
         {"--frames", "+3", "1"},
         {"--frames", "2147483648", "1"},
+        {"1\xff"},                     // not UTF-8 (code page 932 needs --cp932)
+        {"\x82\x50"},                  // "１" in code page 932
+        {"1\xe3\x81"},                 // a sequence cut short
+        {"\xc0\xb1"},                  // a too-long form of '1'
+        {"\xed\xa0\x80"},              // a surrogate
+        {"\xf4\x90\x80\x80"},          // beyond U+10FFFF
+        {"--set", "a=\x82\x54", "1"},  // "５" in code page 932
     };
     for (const auto &args : errors) {
-        ToolRun run = Expand(args);
+        ToolRun run = Expand(args, "\xff");  // standard input, for "-"
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.rfind("vennick-expand: ", 0), 0u) << run.err;

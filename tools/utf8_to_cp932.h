@@ -1,0 +1,27 @@
+// Text as a Linux terminal writes it (UTF-8) turned into the code page 932 bytes that the
+// panel delivers, as iconv's CP932 converts it.
+#pragma once
+
+#include <stddef.h>
+#include <stdio.h>
+
+// Where text comes from: a NUL-terminated argument, or a file read up to its end or a NUL.
+struct TextSource {
+    const char *argument;  // read when file is null
+    FILE *file;
+};
+
+// The text that was read, cut to its first capacity - 1 bytes and ended with a NUL.
+struct TextSink {
+    char *bytes;
+    size_t capacity;
+    size_t length;
+};
+
+// Copies the source's bytes as they stand. Reads the whole source.
+void CopyBytes(TextSource source, TextSink *sink);
+
+// Converts the source from UTF-8, a character at a time: a character that code page 932
+// lacks becomes '?', which the pattern language skips as Windows' own conversion leaves it.
+// Reads the whole source; returns false when it is not valid UTF-8.
+bool ConvertUtf8ToCp932(TextSource source, TextSink *sink);
