@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "commands/add_plan.h"
 #include "cp932.h"
 #include "panel/decimal_text.h"
+#include "pattern/cp932_chars.h"
 #include "pattern/number_box.h"
 
 namespace {
@@ -104,27 +106,56 @@ TEST(PreviewText, SaysWhatTheAddButtonWouldDo) {
     }
 }
 
-// Random patterns, clips and layouts: the lines stay within the layout, the text stays code
-// page 932, the numbers listed are the first of what the add command would append, in order,
-// and the ellipsis shows exactly when some are left out.
+// The characters of code page 932 text, in order.
+std::vector<std::string> Characters(const std::string &text) {
+    std::vector<std::string> characters;
+    for (size_t i = 0; i < text.size(); i += characters.back().size())
+        characters.push_back(text.substr(i, size_t(CharBytes(text.data() + i, int(text.size() - i)))));
+    return characters;
+}
+
+// How wide the layout takes text to be.
+int Width(const PreviewLayout &layout, const std::string &text) {
+    int width = 0;
+    for (const std::string &c : Characters(text))
+        width += c.size() == 2 ? layout.wideWidth : c == " " ? layout.spaceWidth : layout.narrowWidth;
+    return width;
+}
+
+// The notice and the summary on one line, as a layout with room for all of them lays them out.
+std::string SummaryLine(const char *pattern, const VariableValues &values, int clip, PreviewNotice notice) {
+    static char text[kPreviewTextBytes];
+    BuildPreview(pattern, &values, clip, notice, PreviewLayout{1000, 2, 1, 1, 2}, text);
+    return Lines(text)[0];
+}
+
+// Random patterns, clips, notices and layouts with random character widths. Every line fits the
+// layout's width, and a line ends only where what follows would not fit: the next phrase, the
+// next number, or, in a phrase wider than a line, the next character. The text stays code page
+// 932; the numbers listed are the first of what the add command would append, in order; the
+// ellipsis shows exactly when some are left out, where the next number would not fit beside
+// the room kept for " …".
 TEST(PreviewText, ListsAPrefixOfThePlanWithinTheLayout) {
     std::mt19937 random(7);
     const std::string alphabet = "0123456789()-x,a \x83\x5c";
     auto Pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    const std::string more = Cp932("…");
-    for (int round = 0; round < 2000; ++round) {
+    const std::string more = Cp932(" …");
+    const std::string fullStop = Cp932("。");
+    for (int round = 0; round < 3000; ++round) {
         std::string pattern;
         for (int i = Pick(0, 30); i > 0; --i) pattern += alphabet[size_t(Pick(0, int(alphabet.size()) - 1))];
         int clip = Pick(-2, 60);
-        PreviewLayout layout = Cells(Pick(12, 100), Pick(1, 5));
+        PreviewLayout layout = {Pick(24, 300), Pick(1, 5), Pick(1, 12), Pick(1, 12), Pick(2, 24)};
+        PreviewNotice notice = {PreviewNoticeKind(Pick(0, 2)), Pick(100000, 999999)};
         VariableValues values = ValuesWithA(Pick(-5, 99));
         static char text[kPreviewTextBytes];
-        BuildPreview(pattern.c_str(), &values, clip, kNone, layout, text);
+        BuildPreview(pattern.c_str(), &values, clip, notice, layout, text);
+        std::string what = "pattern " + pattern + ", clip " + std::to_string(clip);
 
         std::vector<std::string> lines = Lines(text);
-        ASSERT_LE(int(lines.size()), layout.lines) << pattern;
-        for (const std::string &line : lines) ASSERT_LE(int(line.size()), layout.lineWidth) << pattern;
-        ASSERT_NE(Utf8(text), "<not convertible>") << pattern;
+        ASSERT_LE(int(lines.size()), layout.lines) << what;
+        for (const std::string &line : lines) ASSERT_LE(Width(layout, line), layout.lineWidth) << what;
+        ASSERT_NE(Utf8(text), "<not convertible>") << what;
 
         static AddPlan plan;
         if (clip >= 0) {
@@ -132,36 +163,72 @@ TEST(PreviewText, ListsAPrefixOfThePlanWithinTheLayout) {
         } else {
             PlanExpansionOnly(pattern.c_str(), &values, &plan);
         }
-        // The numbers stand on the last lines, which hold nothing but numbers, spaces and the
-        // ellipsis; every line of the summary has Japanese text.
-        auto IsListLine = [&](std::string line) {
-            if (line.size() >= more.size() && line.compare(line.size() - more.size(), more.size(), more) == 0)
-                line.resize(line.size() - more.size());
-            return !line.empty() && line.find_first_not_of("0123456789- ") == std::string::npos;
-        };
-        size_t firstListLine = lines.size();
-        while (firstListLine > 0 && IsListLine(lines[firstListLine - 1])) --firstListLine;
-        bool inList = firstListLine < lines.size();
+
+        // The summary's lines are pieces of it in order, the last one perhaps with " …" when no
+        // line is left for the numbers; the numbers stand on the lines after it.
+        std::string summary = SummaryLine(pattern.c_str(), values, clip, notice);
+        std::vector<size_t> summaryEnd;  // where in the summary each of its lines ends
+        size_t firstListLine = 0;
+        for (size_t consumed = 0; firstListLine < lines.size() && consumed < summary.size();
+             ++firstListLine) {
+            std::string piece = lines[firstListLine];
+            if (firstListLine + 1 == lines.size() && piece.size() >= more.size() &&
+                piece.compare(piece.size() - more.size(), more.size(), more) == 0)
+                piece.resize(piece.size() - more.size());
+            ASSERT_EQ(summary.compare(consumed, piece.size(), piece), 0) << what;
+            consumed += piece.size();
+            summaryEnd.push_back(consumed);
+        }
+        for (size_t i = 0; i + 1 < summaryEnd.size(); ++i) {  // a break inside the summary
+            int used = Width(layout, lines[i]);
+            std::string rest = summary.substr(summaryEnd[i]);
+            std::string next = Characters(rest).front();
+            bool phraseEnded =
+                summary.compare(summaryEnd[i] - fullStop.size(), fullStop.size(), fullStop) == 0;
+            if (phraseEnded) {
+                std::string phrase = rest.substr(0, rest.find(fullStop) + fullStop.size());
+                int width = Width(layout, phrase);
+                ASSERT_GT(used + width, layout.lineWidth) << what << ", line " << i;
+                if (width > layout.lineWidth) {  // a phrase wider than a line starts where it is
+                    ASSERT_GT(used + Width(layout, next), layout.lineWidth) << what << ", line " << i;
+                }
+            } else {
+                ASSERT_GT(used + Width(layout, next), layout.lineWidth) << what << ", line " << i;
+            }
+        }
+
         std::vector<int> listed;
         bool cut = false;
         for (size_t i = firstListLine; i < lines.size(); ++i) {
-            const std::string &line = lines[i];
-            size_t start = 0;
-            while (start < line.size()) {
-                size_t end = line.find(' ', start);
-                if (end == std::string::npos) end = line.size();
-                std::string word = line.substr(start, end - start);
-                if (word == more) {
-                    cut = true;
-                } else {
-                    listed.push_back(std::stoi(word));
-                }
+            std::string line = lines[i];
+            if (line.size() >= more.size() &&
+                line.compare(line.size() - more.size(), more.size(), more) == 0) {
+                line.resize(line.size() - more.size());
+                cut = true;
+                ASSERT_EQ(i + 1, lines.size()) << what;
+            }
+            std::vector<std::string> words;
+            for (size_t start = 0; start < line.size();) {
+                size_t end = std::min(line.find(' ', start), line.size());
+                words.push_back(line.substr(start, end - start));
                 start = end + 1;
             }
+            ASSERT_FALSE(words.empty()) << what;
+            for (const std::string &word : words) listed.push_back(std::stoi(word));
+            int used = Width(layout, line);
+            size_t nextItem = listed.size();
+            if (i + 1 < lines.size()) {  // the next number did not fit beside the line's last
+                int width = Width(layout, lines[i + 1].substr(0, lines[i + 1].find(' ')));
+                ASSERT_GT(used + layout.spaceWidth + width, layout.lineWidth) << what << ", line " << i;
+            } else if (cut) {  // nor did it fit on the last line with room for " …" after it
+                int width = Width(layout, std::to_string(plan.items.numbers[nextItem]));
+                int reserve = int(nextItem) + 1 < plan.items.count ? layout.spaceWidth + layout.wideWidth : 0;
+                ASSERT_GT(used + layout.spaceWidth + width + reserve, layout.lineWidth) << what;
+            }
         }
-        ASSERT_LE(listed.size(), size_t(plan.items.count)) << pattern;
-        for (size_t i = 0; i < listed.size(); ++i) ASSERT_EQ(listed[i], plan.items.numbers[i]) << pattern;
-        if (inList) ASSERT_EQ(cut, listed.size() < size_t(plan.items.count)) << pattern;
+        ASSERT_LE(listed.size(), size_t(plan.items.count)) << what;
+        for (size_t i = 0; i < listed.size(); ++i) ASSERT_EQ(listed[i], plan.items.numbers[i]) << what;
+        if (firstListLine < lines.size()) ASSERT_EQ(cut, listed.size() < size_t(plan.items.count)) << what;
     }
 }
 
