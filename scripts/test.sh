@@ -19,6 +19,16 @@ else
     echo "test: no clang with libFuzzer here; the fuzz smoke run is skipped"
 fi
 
+# The native tests, vennick-expand included, under address and undefined-behaviour sanitizers.
+if echo 'int main() { return 0; }' |
+        c++ -x c++ -fsanitize=address,undefined -o /dev/null - 2>/dev/null; then
+    cmake --preset native-asan >/dev/null
+    cmake --build --preset native-asan -j "$(nproc)"
+    ctest --preset native-asan -j "$(nproc)"
+else
+    echo "test: this compiler has no address or undefined-behaviour sanitizer; the sanitizer run is skipped"
+fi
+
 # Last, so that its summary closes the run: the native tests and the product under Wine.
 scripts/build-native.sh -DVENNICK_WINE_TESTS=ON
 ctest --preset native -j "$(nproc)"
