@@ -63,6 +63,7 @@ TEST(ExpandTool, PrintsEveryExampleOnOneLine) {
 TEST(ExpandTool, AppliesTheNumberBoxRuleToSettings) {
     EXPECT_EQ(Expand({"--set", "a=5", "(1-3)x2,a2"}).out, "1 2 3 1 2 3 5 5\n");
     EXPECT_EQ(Expand({"--set", "B=123456", "b"}).out, "12345\n");
+    EXPECT_EQ(Expand({"--set", "A=7", "--set", "H=8", "a,h"}).out, "7 8\n");  // the first and last letters
     EXPECT_EQ(Expand({"--set", "c=", "--set", "d=0", "--set", "e=-4", "cde"}).out, "1 1 -4\n");
     EXPECT_EQ(Expand({"f,g,h"}).out, "1 1 1\n");  // letters not set are empty boxes
 }
@@ -113,7 +114,10 @@ TEST(ExpandTool, ReadsUtf8AsCodePage932) {
         {{"1、3"}, "1 3\n"},
         {{"--set", "a=５", "a"}, "5\n"},
         {{"--set", "a=ー１２", "a"}, "-12\n"},
-        {{"1é2😀3"}, "1 2 3\n"},                            // characters that code page 932 lacks mean nothing
+        {{"--set", "a=１２３４５６", "a"}, "12345\n"},
+        {{"1é2😀3\xf4\x8f\xbf\xbf"
+          "4"},
+         "1 2 3 4\n"},  // characters that code page 932 lacks mean nothing, U+10FFFF too
         {{"--set", "a=\x82\x54", "--cp932", "a"}, "5\n"},  // --cp932 applies to --set before it
     };
     for (const Case &c : cases) {
@@ -198,6 +202,7 @@ TEST(ExpandTool, RejectsUsageErrorsWithOneLineAndTheUsage) {
         {"1\xff"},                     // not UTF-8 (code page 932 needs --cp932)
         {"\x82\x50"},                  // "１" in code page 932
         {"1\xe3\x81"},                 // a sequence cut short
+        {"1\x80"},                     // a byte that only continues a sequence
         {"\xc0\xb1"},                  // a too-long form of '1'
         {"\xed\xa0\x80"},              // a surrogate
         {"\xf4\x90\x80\x80"},          // beyond U+10FFFF

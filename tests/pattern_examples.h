@@ -124,6 +124,7 @@ inline const std::vector<PatternExample> &PatternExamples() {
         {"123456789,5", {1234567, 5}},  // digits past the seventh are dropped, not a new number
         {"9999999", {9999999}},
         {"3-1x2", {3, 2, 1, 1}},
+        {"1-3 5", {1, 2, 3, 5}},      // a range's end takes its mark with it
         {"x2-3,1", {0, 1, 2, 3, 1}},  // the count waits behind the range
         {"(1-3)x2,a2", {1, 2, 3, 1, 2, 3, 10, 10}},
     };

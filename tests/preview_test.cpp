@@ -72,6 +72,8 @@ TEST(PreviewText, SaysWhatTheAddButtonWouldDo) {
          "3フレームを追加。クリップ100フレーム。\nスキップ3項目（最初は0）。\n1 101 5"},
         {"nothing to append", "0", 1, 100, kNone, Cells(60, 3),
          "追加なし（ボタンは何もしません）。クリップ100フレーム。\nスキップ1項目（最初は0）。"},
+        {"an empty clip", "1,a", 1, 0, kNone, Cells(60, 3),
+         "追加なし（ボタンは何もしません）。クリップ0フレーム。\nスキップ2項目（最初は1）。"},
         {"an empty pattern", "", 1, 100, kNone, Cells(60, 3),
          "追加なし（ボタンは何もしません）。クリップ100フレーム。"},
         {"no clip open", "1-3", 1, kClipNotOpen, kNone, Cells(60, 3),
@@ -97,6 +99,13 @@ TEST(PreviewText, SaysWhatTheAddButtonWouldDo) {
          "選択範囲の終わり123456は5桁を超えるため、a、bはそのままです。\n"
          "追加なし（ボタンは何もしません）。クリップ200000フレーム。"},
         {"a layout too small for one character", "1", 1, kClipUnknown, kNone, Cells(0, 0), ""},
+        {"lines narrower than one character", "1", 1, kClipUnknown, kNone, Cells(1, 3), ""},
+        {"numbers exactly as wide as a line", "10-11", 1, kClipUnknown, kNone, PreviewLayout{40, 4, 20, 1, 2},
+         "クリップ未確認。\n展開2項目。\n10\n11"},
+        {"a space as wide as the rest of a line", "1-2", 1, kClipUnknown, kNone, PreviewLayout{20, 4, 1, 19, 2},
+         "クリップ未確認。\n展開2項目。\n1\n2"},
+        {"a number wider than a line", "100-101", 1, kClipUnknown, kNone, PreviewLayout{40, 3, 20, 1, 2},
+         "クリップ未確認。\n展開2項目。\n…"},
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -201,6 +210,7 @@ TEST(PreviewText, ListsAPrefixOfThePlanWithinTheLayout) {
         bool cut = false;
         for (size_t i = firstListLine; i < lines.size(); ++i) {
             std::string line = lines[i];
+            if (line == Cp932("…")) line = " " + line;  // not even the first number fitted its line
             if (line.size() >= more.size() &&
                 line.compare(line.size() - more.size(), more.size(), more) == 0) {
                 line.resize(line.size() - more.size());
@@ -213,7 +223,7 @@ TEST(PreviewText, ListsAPrefixOfThePlanWithinTheLayout) {
                 words.push_back(line.substr(start, end - start));
                 start = end + 1;
             }
-            ASSERT_FALSE(words.empty()) << what;
+            ASSERT_TRUE(cut || !words.empty()) << what;
             for (const std::string &word : words) listed.push_back(std::stoi(word));
             int used = Width(layout, line);
             size_t nextItem = listed.size();
@@ -223,7 +233,8 @@ TEST(PreviewText, ListsAPrefixOfThePlanWithinTheLayout) {
             } else if (cut) {  // nor did it fit on the last line with room for " …" after it
                 int width = Width(layout, std::to_string(plan.items.numbers[nextItem]));
                 int reserve = int(nextItem) + 1 < plan.items.count ? layout.spaceWidth + layout.wideWidth : 0;
-                ASSERT_GT(used + layout.spaceWidth + width + reserve, layout.lineWidth) << what;
+                ASSERT_GT(used + (used > 0 ? layout.spaceWidth : 0) + width + reserve, layout.lineWidth)
+                    << what;
             }
         }
         ASSERT_LE(listed.size(), size_t(plan.items.count)) << what;

@@ -146,7 +146,7 @@ int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err)
     for (int i = 0; i < kVariableCount; ++i) {
         values.value[i] = 1;  // as an empty box
         if (settings[i] == nullptr) continue;
-        static char box[kMaxPatternBytes + 1];
+        char box[kNumberBoxBytes + 1];  // as the panel reads a box
         if (!ReadText(TextSource{settings[i], nullptr}, cp932, box, sizeof box)) {
             char what[] = "the text of --set L";
             what[sizeof what - 2] = char('a' + i);

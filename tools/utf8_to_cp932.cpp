@@ -4,14 +4,16 @@
 
 namespace {
 
-// The next byte of the source, or -1 at its end.
+const int kEnd = -1;
+
+// The next byte of the source, or kEnd.
 int NextByte(TextSource *source) {
     if (source->file == nullptr) {
-        if (*source->argument == '\0') return -1;
+        if (*source->argument == '\0') return kEnd;
         return static_cast<unsigned char>(*source->argument++);
     }
     int c = fgetc(source->file);
-    return c == EOF || c == '\0' ? -1 : c;
+    return c == EOF || c == '\0' ? kEnd : c;
 }
 
 void Put(TextSink *sink, const char *bytes, size_t count) {
@@ -40,20 +42,18 @@ bool SecondByteFits(int first, int second) {
 }  // namespace
 
 void CopyBytes(TextSource source, TextSink *sink) {
-    sink->length = 0;
     Put(sink, "", 0);
-    for (int c; (c = NextByte(&source)) >= 0;) {
+    for (int c; (c = NextByte(&source)) != kEnd;) {
         char byte = char(c);
         Put(sink, &byte, 1);
     }
 }
 
 bool ConvertUtf8ToCp932(TextSource source, TextSink *sink) {
-    sink->length = 0;
     Put(sink, "", 0);
     iconv_t converter = iconv_open("CP932", "UTF-8");
     bool valid = converter != iconv_t(-1);
-    for (int first; valid && (first = NextByte(&source)) >= 0;) {
+    for (int first; valid && (first = NextByte(&source)) != kEnd;) {
         char sequence[4] = {char(first)};
         int bytes = SequenceBytes(first);
         valid = bytes > 0;

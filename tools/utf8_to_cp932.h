@@ -11,17 +11,18 @@ struct TextSource {
     FILE *file;
 };
 
-// The text that was read, cut to its first capacity - 1 bytes and ended with a NUL.
+// Where the text goes: bytes[0 .. length - 1], kept to capacity - 1 bytes and ended with a
+// NUL; the bytes beyond are dropped.
 struct TextSink {
     char *bytes;
     size_t capacity;
     size_t length;
 };
 
-// Copies the source's bytes as they stand. Reads the whole source.
+// Appends the source's bytes as they stand. Reads the whole source.
 void CopyBytes(TextSource source, TextSink *sink);
 
-// Converts the source from UTF-8, a character at a time: a character that code page 932
+// Appends the source converted from UTF-8, a character at a time: a character that code page 932
 // lacks becomes '?', which the pattern language skips as Windows' own conversion leaves it.
 // Reads the whole source; returns false when it is not valid UTF-8.
 bool ConvertUtf8ToCp932(TextSource source, TextSink *sink);
