@@ -118,6 +118,8 @@ TEST(ExpandTool, ReadsUtf8AsCodePage932) {
         {{"1é2😀3\xf4\x8f\xbf\xbf"
           "4"},
          "1 2 3 4\n"},  // characters that code page 932 lacks mean nothing, U+10FFFF too
+        {{"1°2¥3अ4"},
+         "1 2 3 4\n"},  // ° and ¥ start with C2, अ with E0: the first lead bytes of their lengths
         {{"--set", "a=\x82\x54", "--cp932", "a"}, "5\n"},  // --cp932 applies to --set before it
     };
     for (const Case &c : cases) {
