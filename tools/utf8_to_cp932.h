@@ -24,5 +24,6 @@ void CopyBytes(TextSource source, TextSink *sink);
 
 // Appends the source converted from UTF-8, a character at a time: a character that code page 932
 // lacks becomes '?', which the pattern language skips as Windows' own conversion leaves it.
-// Reads the whole source; returns false when it is not valid UTF-8.
+// Reads the whole source and returns true, or stops at the first byte that is not valid
+// UTF-8 there and returns false.
 bool ConvertUtf8ToCp932(TextSource source, TextSink *sink);
