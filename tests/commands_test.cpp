@@ -149,13 +149,19 @@ TEST_F(Commands, DeleteCallsTheHostInOrder) {
 }
 
 int HOST_CALL SilentGetSelection(EditHandle, int *, int *) { return 0; }
+int HOST_CALL StartOnlyGetSelection(EditHandle, int *start, int *) {
+    *start = 0;
+    return 0;
+}
 
 TEST_F(Commands, DeleteDeclinesWhenTheHostReportsNoSelection) {
-    StartRecordingHost(&host, 10);
-    HostFunctions silent = *RecordingHostFunctions();
-    silent.GetSelection = SilentGetSelection;
-    EXPECT_EQ(DeleteSelectedFrames(&silent, RecordingEditHandle()), 0);
-    EXPECT_EQ(host.log, Lines{"call GetFrameCount() -> 10"});
+    for (auto getSelection : {SilentGetSelection, StartOnlyGetSelection}) {
+        StartRecordingHost(&host, 10);
+        HostFunctions silent = *RecordingHostFunctions();
+        silent.GetSelection = getSelection;
+        EXPECT_EQ(DeleteSelectedFrames(&silent, RecordingEditHandle()), 0);
+        EXPECT_EQ(host.log, Lines{"call GetFrameCount() -> 10"});
+    }
 }
 
 // The preview plans with PlanAddPattern; the command must append exactly those items, in
