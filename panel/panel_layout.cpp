@@ -27,6 +27,10 @@ void SetGuiFont(HWND control) {
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 1);
 }
 
+bool IsControl(intptr_t control, HWND window) {
+    return control != 0 && reinterpret_cast<HWND>(control) == window;
+}
+
 GuiFontMeasure StartGuiFontMeasure(HWND window) {
     HDC context = GetDC(window);
     HGDIOBJ oldFont = SelectObject(context, GetStockObject(DEFAULT_GUI_FONT));

@@ -23,6 +23,10 @@ HWND CreateControl(const Layout &layout, DWORD exStyle, const char *className, c
 
 void SetGuiFont(HWND control);
 
+// Whether control, the handle a WM_COMMAND carries in lparam, is window. It is only compared,
+// never used; a command without a handle (0) is no control of ours.
+bool IsControl(intptr_t control, HWND window);
+
 // A device context of the settings window with the GUI font selected, for measuring texts as
 // the controls show them; EndGuiFontMeasure puts the old font back and releases it.
 struct GuiFontMeasure {

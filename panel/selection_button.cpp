@@ -26,9 +26,7 @@ void CreateSelectionButton(const Layout &layout) {
     SetGuiFont(selectionButton);
 }
 
-bool IsSelectionButton(intptr_t control) {
-    return control != 0 && reinterpret_cast<HWND>(control) == selectionButton;
-}
+bool IsSelectionButton(intptr_t control) { return IsControl(control, selectionButton); }
 
 void ShowSelectionInLetters(const SelectionNumbers *selection) {
     PreviewNotice notice = {kNoNotice, 0};

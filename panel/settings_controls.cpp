@@ -61,7 +61,7 @@ void ReadVariableValues(VariableValues *values) {
 
 bool IsVariableEdit(intptr_t control) {
     for (HWND edit : variableEdits) {
-        if (control != 0 && reinterpret_cast<HWND>(control) == edit) return true;
+        if (IsControl(control, edit)) return true;
     }
     return false;
 }
