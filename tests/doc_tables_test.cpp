@@ -2,8 +2,6 @@
 // the parser, so that no document can drift from the code.
 #include <gtest/gtest.h>
 
-#include <stdio.h>
-
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -11,8 +9,8 @@
 #include <vector>
 
 #include "cp932.h"
+#include "expand_run.h"
 #include "pattern/pattern.h"
-#include "tools/expand_cli.h"
 
 namespace {
 
@@ -145,14 +143,9 @@ TEST(DocumentTables, JapaneseReadmeRowsExpandAsTheyClaim) {
 }
 
 TEST(DocumentTables, HelpRowsExpandAsTheyClaim) {
-    FILE *out = tmpfile();
-    const char *args[] = {"vennick-expand", "--help"};
-    ASSERT_EQ(RunExpand(2, args, stdin, out, stderr), 0);
-    std::string help;
-    rewind(out);
-    for (int c; (c = fgetc(out)) != EOF;) help += char(c);
-    fclose(out);
-    CheckRows("--help", TextRows(help, "pattern", "frames"),
+    ToolRun help = Expand({"--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    CheckRows("--help", TextRows(help.out, "pattern", "frames"),
               {"a,5", "a1,5", "5,-3", "１ー１０", "例 1,3,5-10"});
 }
 

@@ -10,6 +10,7 @@
 
 #include "commands/commands.h"
 #include "cp932.h"
+#include "expand_run.h"
 #include "panel/preview_text.h"
 #include "pattern/number_box.h"
 #include "pattern/pattern.h"
@@ -17,32 +18,6 @@
 #include "simhost/recording_host.h"
 
 namespace {
-
-struct ToolRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(FILE *file) {
-    std::string text;
-    rewind(file);
-    for (int c; (c = fgetc(file)) != EOF;) text += char(c);
-    fclose(file);
-    return text;
-}
-
-ToolRun Expand(std::vector<const char *> args, const std::string &input = "") {
-    args.insert(args.begin(), "vennick-expand");
-    FILE *in = tmpfile();
-    FILE *out = tmpfile();
-    FILE *err = tmpfile();
-    fwrite(input.data(), 1, input.size(), in);
-    rewind(in);
-    int code = RunExpand(int(args.size()), args.data(), in, out, err);
-    fclose(in);
-    return ToolRun{code, ReadAll(out), ReadAll(err)};
-}
 
 std::string Joined(const std::vector<int> &frames) {
     std::string line;
