@@ -1,6 +1,6 @@
 #include "cp932_chars.h"
 
-char HalfWidthForm(const char *text) {
+char HalfWidthForm(const char *text, DashReading dash) {
     unsigned char lead = static_cast<unsigned char>(text[0]);
     unsigned char trail = static_cast<unsigned char>(text[1]);
     if (lead == 0x82) {
@@ -25,6 +25,10 @@ char HalfWidthForm(const char *text) {
         return '.';  // ．
     case 0x51:
         return '_';  // ＿
+    case 0x5B:       // ー
+    case 0x5C:       // ―
+    case 0x5D:       // ‐
+        return dash == kDashAsMinus ? '-' : '\0';
     case 0x60:
         return '~';  // ～ (and the wave dash 〜)
     case 0x69:
@@ -42,8 +46,4 @@ char HalfWidthForm(const char *text) {
     default:
         return '\0';
     }
-}
-
-bool IsLongVowelMark(const char *text) {
-    return static_cast<unsigned char>(text[0]) == 0x81 && static_cast<unsigned char>(text[1]) == 0x5B;
 }

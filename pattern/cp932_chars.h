@@ -29,12 +29,14 @@ inline int CharBytes(const char *text) {
 // The same for the character at the start of text[0 .. length - 1], length at least 1.
 inline int CharBytes(const char *text, int length) { return length >= 2 ? CharBytes(text) : 1; }
 
-// The ASCII character that the two-byte character at the start of text (CharBytes gave 2)
-// stands for as its full-width form: '0' to
-// '9', 'a' to 'h', 'A' to 'H', 'x', 'X', '(', ')', ',', '.', '-', '_', '~', '*', '+' or ' ';
-// '\0' for every other character, the long-vowel mark included (its meaning depends on
-// where it stands).
-char HalfWidthForm(const char *text);
+// How a dash reads: the long-vowel mark ー, which the '-' key writes in hiragana mode, and the
+// hyphen ‐ and horizontal bar ―, which an input method offers when '-' is converted. Behind a
+// digit or a letter they stand for '-'; elsewhere they are more often part of a word or a
+// note's decoration.
+enum DashReading { kDashInWord, kDashAsMinus };
 
-// Whether text starts with the long-vowel mark, which the '-' key writes in hiragana mode.
-bool IsLongVowelMark(const char *text);
+// The ASCII character that the two-byte character at the start of text (CharBytes gave 2)
+// stands for: its half-width form for a full-width form ('0' to '9', 'a' to 'h', 'A' to 'H',
+// 'x', 'X', '(', ')', ',', '.', '-', '_', '~', '*', '+' or ' '), '-' for a dash read as
+// kDashAsMinus, and '\0' for every other character.
+char HalfWidthForm(const char *text, DashReading dash);

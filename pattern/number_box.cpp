@@ -10,7 +10,7 @@ int32_t NumberBoxValue(const char *text) {
     char head[kNumberBoxCharacters + 1] = {};
     for (int i = 0; i < kNumberBoxCharacters && *text != '\0'; ++i) {
         int bytes = CharBytes(text);
-        head[i] = bytes == 1 ? *text : IsLongVowelMark(text) ? '-' : HalfWidthForm(text);
+        head[i] = bytes == 1 ? *text : HalfWidthForm(text, kDashAsMinus);  // a box holds no words
         text += bytes;
     }
     int32_t value = atoi(head);  // five digits cannot overflow

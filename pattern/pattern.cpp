@@ -104,14 +104,18 @@ void UseVariable(ParserState *p, int letterIndex) {
 
 const unsigned char kWithoutMeaning = 0x80;  // a byte the table gives no meaning
 
-// The byte of the table that the character at text stands for: a one-byte character is
-// itself; a full-width character counts as its half-width form; the long-vowel mark is a
-// range mark right behind a digit (1ー10 typed in hiragana mode) and part of a word elsewhere;
-// every other two-byte character is skipped whole.
-unsigned char TableByte(const char *text, int bytes, bool afterDigit) {
-    if (bytes == 1) return static_cast<unsigned char>(*text);
-    if (char halfWidth = HalfWidthForm(text)) return static_cast<unsigned char>(halfWidth);
-    return afterDigit && IsLongVowelMark(text) ? '-' : kWithoutMeaning;
+bool IsDigit(unsigned char b) { return b >= '0' && b <= '9'; }
+
+bool IsLetter(unsigned char b) { return (b >= 'a' && b <= 'h') || (b >= 'A' && b <= 'H'); }
+
+// The byte of the table that a two-byte character stands for (a one-byte character is its
+// own byte): a full-width character counts as its half-width form; a dash (ー ‐ ―) is a range
+// mark right behind a digit or a letter (1ー10 and ｂー１０ typed in hiragana mode) and part of a
+// word elsewhere; every other two-byte character is skipped whole.
+unsigned char TwoByteTableByte(const char *text, unsigned char previous) {
+    DashReading dash = IsDigit(previous) || IsLetter(previous) ? kDashAsMinus : kDashInWord;
+    char halfWidth = HalfWidthForm(text, dash);
+    return halfWidth != '\0' ? static_cast<unsigned char>(halfWidth) : kWithoutMeaning;
 }
 
 // One non-digit byte, after any number before it has been completed. Returns false at the end.
@@ -165,18 +169,19 @@ void ParsePattern(const char *text, const VariableValues *values, int32_t list[k
     p.list = list;
     p.values = values;
 
+    unsigned char previous = kWithoutMeaning;  // the table byte of the character before
     for (int bytes = 0;; text += bytes) {
         bytes = CharBytes(text);
-        bool afterDigit = p.digitCount > 0;  // a number is being read
-        unsigned char b = TableByte(text, bytes, afterDigit);
-        if (b >= '0' && b <= '9') {
+        unsigned char b = bytes == 1 ? static_cast<unsigned char>(*text) : TwoByteTableByte(text, previous);
+        previous = b;
+        if (IsDigit(b)) {
             if (p.digitCount < kMaxDigits) {  // digits beyond the seventh are dropped
                 p.digitValue = p.digitValue * 10 + (b - '0');
                 ++p.digitCount;
             }
             continue;
         }
-        if (afterDigit) CompleteNumber(&p);
+        if (p.digitCount > 0) CompleteNumber(&p);
         if (!InterpretByte(&p, b)) break;
     }
     *count = p.count;

@@ -22,7 +22,7 @@ struct FrameList {
 
 // Expands the NUL-terminated code page 932 text with the letters' values into
 // list[0 .. *count - 1]. The text is read one character at a time: a full-width character
-// counts as its half-width form, and the long-vowel mark as '-' right behind a digit.
+// counts as its half-width form, and a dash (ー ‐ ―) as '-' right behind a digit or a letter.
 // Every text yields a list: characters without meaning are skipped whole. The list holds the first
 // kMaxFrames items of the expansion; once it is full nothing iterates further, so the
 // work is proportional to the length of the text plus kMaxFrames. A '(' while

@@ -99,15 +99,27 @@ inline const std::vector<PatternExample> &PatternExamples() {
          "2,a\x81\x40"
          "2",
          {1, 2, 10, 10}},  // "1　2,a　2": the ideographic space is a space
-        // The long-vowel mark is a range mark right behind a digit, part of a word elsewhere.
+        // A dash (ー ‐ ―) is a range mark right behind a digit or a letter, part of a word elsewhere.
         {"1\x81\x5b"
          "3,\x82\x54\x81\x5b\x82\x52",
          {1, 2, 3, 5, 4, 3}},  // "1ー3,５ー３"
+        {"\x82\x82\x81\x5b\x82\x50\x82\x4f", {20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10}},  // "ｂー１０"
+        {"a\x81\x5b"
+         "12,H\x81\x5b"
+         "78",
+         {10, 11, 12, 80, 79, 78}},  // "aー12,Hー78": half-width letters too
+        {"1\x81\x5d"
+         "3,\x82\x81\x81\x5c\x82\x50\x82\x51",
+         {1, 2, 3, 10, 11, 12}},  // "1‐3,ａ―１２": the hyphen and the horizontal bar alike
+        {"\x81\x69\x82\x81\x81\x5b\x82\x50\x82\x51\x81\x6a\x82\x98\x82\x51",
+         {10, 11, 12, 10, 11, 12}},  // "（ａー１２）ｘ２"
         {"1 \x81\x5b"
-         "3,a\x81\x5b"
-         "2",
-         {1, 3, 10, 10}},  // "1 ー3,aー2": behind a space or a letter it means nothing
-        {"\x83\x8b\x81\x5b\x83\x76 1-3", {1, 2, 3}},  // "ループ 1-3"
+         "3,4)\x81\x5d"
+         "5,1x\x81\x5c"
+         "3",
+         {1, 3, 4, 5, 1, 1, 1}},  // "1 ー3,4)‐5,1x―3": behind a space, ')' or x they mean nothing
+        {"1,3 \x81\x5c\x83\x81\x83\x82\x81\x5c 5", {1, 3, 5}},  // "1,3 ―メモ― 5": decoration
+        {"\x83\x8b\x81\x5b\x83\x76 1-3", {1, 2, 3}},            // "ループ 1-3"
         // Other characters and bytes that mean nothing.
         {"12\x97\xe1"
          "3",

@@ -43,8 +43,9 @@ TEST(Pattern, ExpandsEveryExample) {
     }
 }
 
-// A Japanese input method writes the same pattern in full-width forms, and a note in kanji or
-// kana may stand anywhere but inside a number: the pattern means the same.
+// A Japanese input method writes the same pattern in full-width forms, and dashes for '-' behind
+// digits and letters, and a note in kanji or kana may stand anywhere but inside a number: the
+// pattern means the same.
 TEST(Pattern, FullWidthFormsAndWordsReadAsTheHalfWidthPattern) {
     const std::string halfWidth = "0123456789()*xX,.-_~ abchABH";
     // The full-width forms of halfWidth, code page 932, in the same order.
@@ -59,10 +60,14 @@ TEST(Pattern, FullWidthFormsAndWordsReadAsTheHalfWidthPattern) {
     // ア (A), イ (C), デ (f), ド (h), ベ (x), ト (g), ナ (i), ソ (\), 例, 漢.
     const char *const words[] = {"\x83\x41", "\x83\x43", "\x83\x66", "\x83\x68", "\x83\x78",
                                  "\x83\x67", "\x83\x69", "\x83\x5c", "\x97\xe1", "\x8a\xbf"};
-    const std::string longVowelMark = "\x81\x5b";  // ー
+    const char *const dashes[] = {"\x81\x5b", "\x81\x5d",
+                                  "\x81\x5c"};  // ー ‐ ―, for '-' behind a digit or letter
 
     std::mt19937 random(932);
     auto Pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    auto MarksRange = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'h') || (c >= 'A' && c <= 'H');
+    };
     auto IsDigit = [](char c) { return c >= '0' && c <= '9'; };
     for (int round = 0; round < 3000; ++round) {
         std::string pattern;
@@ -72,16 +77,16 @@ TEST(Pattern, FullWidthFormsAndWordsReadAsTheHalfWidthPattern) {
         for (int i = 0; i < kVariableCount; ++i) values.value[i] = Pick(-20, 20) | 1;
 
         std::string typed;
-        bool typedDigit = false;  // the last character typed is a digit of either width
+        char last = '\0';  // the last character typed, in its half-width form, '\0' for a word
         for (size_t i = 0; i < pattern.size(); ++i) {
             char c = pattern[i];
-            if (!(typedDigit && IsDigit(c)) && Pick(0, 3) == 0) {  // never inside a number
+            if (!(IsDigit(last) && IsDigit(c)) && Pick(0, 3) == 0) {  // never inside a number
                 typed += words[Pick(0, 9)];
-                typedDigit = false;
+                last = '\0';
             }
             size_t other = otherFor.find(c);
-            if (c == '-' && typedDigit && Pick(0, 1) == 0) {
-                typed += longVowelMark;
+            if (c == '-' && MarksRange(last) && Pick(0, 1) == 0) {
+                typed += dashes[Pick(0, 2)];
             } else if (other != std::string::npos && Pick(0, 2) == 0) {
                 typed += others[other];
             } else if (Pick(0, 1) == 0) {
@@ -89,7 +94,7 @@ TEST(Pattern, FullWidthFormsAndWordsReadAsTheHalfWidthPattern) {
             } else {
                 typed += c;
             }
-            typedDigit = IsDigit(c);
+            last = c;
         }
         ASSERT_EQ(Expand(typed, values), Expand(pattern, values)) << "pattern: " << pattern;
     }
