@@ -13,18 +13,18 @@ namespace {
 // clang-format off
 const char kAppended[] = "\x83t\x83\x8c\x81[\x83\x80\x82\xf0\x92\xc7\x89\xc1";  // "フレームを追加"
 const char kNothingAppended[] = "\x92\xc7\x89\xc1\x82\xc8\x82\xb5\x81i\x83{\x83^\x83\x93\x82\xcd\x89\xbd\x82\xe0\x82\xb5\x82\xdc\x82\xb9\x82\xf1\x81j";  // "追加なし（ボタンは何もしません）"
-const char kListStops[] = "\x93W\x8aJ\x82\xcd";  // "展開は"
-const char kItemsAndNoMore[] = "\x8d\x80\x96\xda\x82\xc5\x91\xc5\x82\xbf\x90\xd8\x82\xe8";  // "項目で打ち切り"
+const char kListStops[] = "\x94\xd4\x8d\x86\x82\xcd";  // "番号は"
+const char kItemsAndNoMore[] = "\x8c\xc2\x82\xc5\x91\xc5\x82\xbf\x90\xd8\x82\xe8";  // "個で打ち切り"
 const char kClip[] = "\x83N\x83\x8a\x83" "b\x83v";  // "クリップ"
 const char kFrames[] = "\x83t\x83\x8c\x81[\x83\x80";  // "フレーム"
 const char kSkipped[] = "\x83X\x83L\x83" "b\x83v";  // "スキップ"
-const char kItemsFirstIs[] = "\x8d\x80\x96\xda\x81i\x8d\xc5\x8f\x89\x82\xcd";  // "項目（最初は"
+const char kItemsFirstIs[] = "\x8c\xc2\x81i\x8d\xc5\x8f\x89\x82\xcd";  // "個（最初は"
 const char kClose[] = "\x81j";  // "）"
 const char kFullStop[] = "\x81" "B";  // "。"
 const char kNoClipOpen[] = "\x83N\x83\x8a\x83" "b\x83v\x82\xaa\x8aJ\x82\xa9\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb9\x82\xf1\x81i\x83{\x83^\x83\x93\x82\xcd\x89\xbd\x82\xe0\x82\xb5\x82\xdc\x82\xb9\x82\xf1\x81j";  // "クリップが開かれていません（ボタンは何もしません）"
 const char kClipNotChecked[] = "\x83N\x83\x8a\x83" "b\x83v\x96\xa2\x8am\x94" "F";  // "クリップ未確認"
-const char kExpanded[] = "\x93W\x8aJ";  // "展開"
-const char kItems[] = "\x8d\x80\x96\xda";  // "項目"
+const char kNumbers[] = "\x94\xd4\x8d\x86";  // "番号"
+const char kItems[] = "\x8c\xc2";  // "個"
 const char kSelectionOutside[] = "\x91I\x91\xf0\x94\xcd\x88\xcd\x82\xaa\x83N\x83\x8a\x83" "b\x83v\x93\xe0\x82\xc9\x82\xc8\x82\xa2\x82\xbd\x82\xdf\x81" "Aa\x81" "Ab\x82\xcd\x82\xbb\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";  // "選択範囲がクリップ内にないため、a、bはそのままです"
 const char kSelectionEnd[] = "\x91I\x91\xf0\x94\xcd\x88\xcd\x82\xcc\x8fI\x82\xed\x82\xe8";  // "選択範囲の終わり"
 const char kHasMoreDigitsThan[] = "\x82\xcd";  // "は"
@@ -182,7 +182,7 @@ void PutSummary(Writer *w, const AddPlan *plan, int clip) {
     } else {
         Add(&phrase, clip == kClipUnknown ? kClipNotChecked : kNoClipOpen);
         PutPhrase(w, &phrase);
-        Add(&phrase, kExpanded);
+        Add(&phrase, kNumbers);
         AddNumber(&phrase, plan->expanded);
         Add(&phrase, kItems);
     }

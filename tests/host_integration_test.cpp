@@ -384,15 +384,15 @@ TEST(ProductInHost, PreviewFollowsTheBoxesAndTheCommands) {
     ASSERT_EQ(run.exitCode, 0);
     // Built with the first text and no clip known; then typing and a number box, with the length
     // asked of the host; then the add and delete commands, with the length they left.
-    EXPECT_EQ(PreviewAt(run.lines, 0), "クリップ未確認。展開8項目。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(PreviewAt(run.lines, 0), "クリップ未確認。番号8個。\n1 3 5 6 7 8 9 10");
     EXPECT_EQ(PreviewAt(run.lines, 1),
-              "4フレームを追加。クリップ10フレーム。スキップ1項目（最初は0）。\n1 2 3 1");
+              "4フレームを追加。クリップ10フレーム。スキップ1個（最初は0）。\n1 2 3 1");
     EXPECT_EQ(PreviewAt(run.lines, 2),
-              "3フレームを追加。クリップ10フレーム。スキップ2項目（最初は0）。\n1 2 3");
+              "3フレームを追加。クリップ10フレーム。スキップ2個（最初は0）。\n1 2 3");
     EXPECT_EQ(PreviewAt(run.lines, 3),
-              "3フレームを追加。クリップ13フレーム。スキップ2項目（最初は0）。\n1 2 3");
+              "3フレームを追加。クリップ13フレーム。スキップ2個（最初は0）。\n1 2 3");
     EXPECT_EQ(PreviewAt(run.lines, 4),
-              "3フレームを追加。クリップ8フレーム。スキップ2項目（最初は0）。\n1 2 3");
+              "3フレームを追加。クリップ8フレーム。スキップ2個（最初は0）。\n1 2 3");
     // The commands ask the host nothing more for the preview.
     Lines add = {"call IsEditing() -> 1",    "call GetFrameCount() -> 10", "call SetFrameCount(13)",
                  "call SetCurrentFrame(10)", "call SetSelection(10, 12)",  "call CopyFrame(10, 0)",
@@ -410,7 +410,7 @@ TEST(ProductInHost, PreviewFollowsTheBoxesAndTheCommands) {
 TEST(ProductInHost, PreviewWithoutAnOpenEditListsTheExpansionAlone) {
     HostRun run = Host({"--not-editing", "--pattern", "1-3", "--texts"});
     EXPECT_EQ(PreviewAt(run.lines, 0),
-              "クリップが開かれていません（ボタンは何もしません）。展開3項目。\n1 2 3");
+              "クリップが開かれていません（ボタンは何もしません）。番号3個。\n1 2 3");
     for (const std::string &call : Calls(run.lines)) EXPECT_EQ(call, "call IsEditing() -> 0");
 }
 
@@ -419,7 +419,7 @@ TEST(ProductInHost, PreviewSeesAClipChangedMeanwhileWhenABoxGetsTheFocus) {
     HostRun run =
         Host({"--frames", "100", "--pattern", "5-1", "--frames", "3", "--command", "1000", "256", "--texts"});
     EXPECT_EQ(PreviewAt(run.lines, 0),
-              "3フレームを追加。クリップ3フレーム。スキップ2項目（最初は5）。\n3 2 1");
+              "3フレームを追加。クリップ3フレーム。スキップ2個（最初は5）。\n3 2 1");
     Lines focus = {"call IsEditing() -> 1", "call GetFrameCount() -> 3", "result 1000 0"};
     EXPECT_NE(std::search(run.lines.begin(), run.lines.end(), focus.begin(), focus.end()), run.lines.end());
 }
@@ -490,7 +490,7 @@ TEST(ProductInHost, SelectionButtonLeavesTheBoxesAloneWhenItCannotWriteThem) {
     EXPECT_TRUE(HasLine(idle.lines, "result 1003 0"));
     EXPECT_EQ(Calls(idle.lines), Lines{"call IsEditing() -> 0"});
     EXPECT_EQ(TextsAt(idle.lines, 0).at(kBoxA), "");
-    EXPECT_EQ(PreviewAt(idle.lines, 0), "クリップ未確認。展開8項目。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(PreviewAt(idle.lines, 0), "クリップ未確認。番号8個。\n1 3 5 6 7 8 9 10");
 }
 
 }  // namespace
