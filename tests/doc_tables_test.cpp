@@ -145,8 +145,9 @@ TEST(DocumentTables, JapaneseReadmeRowsExpandAsTheyClaim) {
 TEST(DocumentTables, HelpRowsExpandAsTheyClaim) {
     ToolRun help = Expand({"--help"});
     ASSERT_EQ(help.exitCode, 0);
-    CheckRows("--help", TextRows(help.out, "pattern", "frames"),
-              {"a,5", "a1,5", "5,-3", "１ー１０", "例 1,3,5-10"});
+    CheckRows(
+        "--help", TextRows(help.out, "pattern", "frames"),
+        {"a,5", "a1,5", "5,-3", "１ー１０", "ｂー１０", "A2", "1a3", "b-10,5", "b1-10,5", "例 1,3,5-10"});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "pattern/pattern.h"
 #include "pattern_examples.h"
 #include "simhost/recording_host.h"
+#include "tools/utf8_to_cp932.h"
 
 namespace {
 
@@ -84,24 +85,72 @@ TEST(ExpandTool, ReadsUtf8AsCodePage932) {
     };
     const Case cases[] = {
         {{"１－１０"}, "1 2 3 4 5 6 7 8 9 10\n"},
-        {{"1〜5"}, "1 2 3 4 5\n"},  // the wave dash U+301C is ～ in code page 932
-        {{"1−5"}, "1 2 3 4 5\n"},   // the minus sign U+2212 is －
+        {{"1～5"}, "1 2 3 4 5\n"},  // the full-width tilde U+FF5E, as a Windows input method writes it
         {{"1、3"}, "1 3\n"},
+        {{"--set", "b=19", "ｂー１０"}, "19 18 17 16 15 14 13 12 11 10\n"},
+        {{"1‐3,4―6"}, "1 2 3 4 5 6\n"},  // the hyphen U+2010 and the horizontal bar U+2015
+        {{"ｱ1ﾟ2"}, "1 2\n"},             // one-byte kana
         {{"--set", "a=５", "a"}, "5\n"},
         {{"--set", "a=ー１２", "a"}, "-12\n"},
         {{"--set", "a=１２３４５６", "a"}, "12345\n"},
-        {{"1é2😀3\xf4\x8f\xbf\xbf"
-          "4"},
-         "1 2 3 4\n"},  // characters that code page 932 lacks mean nothing, U+10FFFF too
-        {{"1°2¥3अ4"},
-         "1 2 3 4\n"},  // ° and ¥ start with C2, अ with E0: the first lead bytes of their lengths
         {{"--set", "a=\x82\x54", "--cp932", "a"}, "5\n"},  // --cp932 applies to --set before it
     };
     for (const Case &c : cases) {
         ToolRun run = Expand(c.args);
-        EXPECT_EQ(run.exitCode, 0) << c.args.back();
+        EXPECT_EQ(run.exitCode, 0) << c.args.back() << run.err;
         EXPECT_EQ(run.out, c.out) << c.args.back();
     }
+}
+
+// A character is taken only as itself: iconv's CP932 turns some characters into others that
+// Windows, and so the panel, does not (〜 and − become '?' there, é becomes the letter e).
+TEST(ExpandTool, RefusesCharactersThatThePanelWouldNotReceiveAsThemselves) {
+    struct Case {
+        std::vector<const char *> args;
+        std::string input;
+        const char *problem;  // the first line of standard error
+    };
+    const Case cases[] = {
+        {{"1〜5"}, "", "the pattern holds 〜 (U+301C), which the panel cannot receive; type ～ (U+FF5E)"},
+        {{"1−5"}, "", "the pattern holds − (U+2212), which the panel cannot receive; type － (U+FF0D)"},
+        {{"1—5"}, "", "the pattern holds — (U+2014), which the panel cannot receive; type ― (U+2015)"},
+        {{"¥1"}, "", "the pattern holds ¥ (U+00A5), which the panel cannot receive; type \\ (U+005C)"},
+        {{"‾1"}, "", "the pattern holds ‾ (U+203E), which the panel cannot receive; type ~ (U+007E)"},
+        {{"1é2"}, "", "the pattern holds é (U+00E9), which code page 932 lacks"},
+        {{"1²"}, "", "the pattern holds ² (U+00B2), which code page 932 lacks"},
+        {{"1😀3"}, "", "the pattern holds 😀 (U+1F600), which code page 932 lacks"},
+        {{"1\xf4\x8f\xbf\xbf"},
+         "",
+         "the pattern holds \xf4\x8f\xbf\xbf (U+10FFFF), which code page 932 lacks"},
+        {{"1\xf3\xa0\x80\x81"},
+         "",
+         "the pattern holds \xf3\xa0\x80\x81 (U+E0001), which code page 932 lacks"},
+        {{"-"}, "1〜5", "the pattern holds 〜 (U+301C), which the panel cannot receive; type ～ (U+FF5E)"},
+        {{"--set", "c=−4", "c"},
+         "",
+         "the text of --set c holds − (U+2212), which the panel cannot receive; type － (U+FF0D)"},
+        {{"--set", "h=é", "h"}, "", "the text of --set h holds é (U+00E9), which code page 932 lacks"},
+    };
+    for (const Case &c : cases) {
+        ToolRun run = Expand(c.args, c.input);
+        EXPECT_EQ(run.exitCode, 2) << c.problem;
+        EXPECT_EQ(run.out, "") << c.problem;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), std::string("vennick-expand: ") + c.problem);
+    }
+}
+
+TEST(ExpandTool, NeedsACodePage932ConverterOnlyForCharactersOtherThanAscii) {
+    char text[16];
+    TextSink sink = {text, sizeof text, 0};
+    Utf8Conversion ascii = ConvertUtf8ToCp932(TextSource{"1-3,a", nullptr}, &sink, "NO-SUCH-ENCODING");
+    EXPECT_EQ(ascii.verdict, kUtf8Converted);
+    EXPECT_STREQ(text, "1-3,a");
+
+    sink = TextSink{text, sizeof text, 0};
+    Utf8Conversion word = ConvertUtf8ToCp932(TextSource{"1 例", nullptr}, &sink, "NO-SUCH-ENCODING");
+    EXPECT_EQ(word.verdict, kUtf8NoConverter);
+    EXPECT_EQ(word.character.codePoint, 0x4F8Bu);
+    EXPECT_STREQ(word.character.text, "例");
 }
 
 TEST(ExpandTool, TakesArgumentsThatLookLikeOptionsAsPatterns) {
@@ -184,6 +233,9 @@ TEST(ExpandTool, RejectsUsageErrorsWithOneLineAndTheUsage) {
         {"\xed\xa0\x80"},              // a surrogate
         {"\xf4\x90\x80\x80"},          // beyond U+10FFFF
         {"--set", "a=\x82\x54", "1"},  // "５" in code page 932
+        {"--set", "", "1"},            // no letter, and nothing to read after it
+        {"--set", "=", "1"},
+        {"--set", "=5", "1"},
     };
     for (const auto &args : errors) {
         ToolRun run = Expand(args, "\xff");  // standard input, for "-"

@@ -17,61 +17,116 @@ const char kUsage[] =
 // The rows of the language's table are checked against the parser, like the readmes' rows.
 const char kHelp[] =
     "\n"
-    "Prints the frame numbers that the pattern expands to, in order, on one line; with --frames,\n"
+    "Prints the frame numbers that the pattern stands for, in order, on one line; with --frames,\n"
     "those that the add button appends.\n"
     "\n"
-    "  --set L=TEXT  type TEXT into the number box of letter L (a to h); its first 5 characters\n"
-    "                count as a whole number (full-width digits too), and 0 or no number counts\n"
-    "                as 1. Unset letters are 1.\n"
-    "  --frames N    print what the add button appends to a clip of N frames: the items that\n"
-    "                name a frame existing when their copy runs (N a whole number, 0 or more)\n"
-    "  --count       print only how many frames the pattern appends\n"
+    "  --set L=TEXT  type TEXT into the number box of letter L (a to h): the whole number at the\n"
+    "                start of its first 5 characters counts (full-width digits too), and 0 or no\n"
+    "                number there counts as 1. Letters not set are 1, as empty boxes.\n"
+    "  --frames N    print what the add button appends to a clip of N frames (N a whole number,\n"
+    "                0 or more): the numbers that name a frame existing when their copy is made\n"
+    "  --count       print only how many numbers the line would hold: with --frames, the frames\n"
+    "                the add button appends; without it, every number the pattern stands for\n"
     "  --cp932       take the pattern and the --set texts as code page 932 bytes, as the panel\n"
-    "                delivers them. Without it they are UTF-8, as a Linux terminal writes them,\n"
-    "                converted as iconv's CP932 converts them (a character that code page 932\n"
-    "                lacks means nothing); text that is not UTF-8 is refused.\n"
+    "                receives them\n"
     "  --            the next argument is the pattern, even if it starts with --\n"
     "  -             read the pattern from standard input (up to its end or a NUL byte)\n"
     "\n"
-    "The pattern is cut to its first 9999 bytes of code page 932, as the pattern box holds\n"
-    "at most that many. At most 10000 frames are listed.\n"
+    "Without --cp932 the texts are UTF-8, as a Linux terminal writes them, and each character\n"
+    "stands for the code page 932 character that the panel receives when that character is typed\n"
+    "or pasted into it. A character that the panel would receive as another one, or not at all,\n"
+    "is refused, with the character to type instead where code page 932 has one: 〜 (U+301C) and\n"
+    "− (U+2212) reach the panel as '?', not as ～ and －; é and ² reach it as the letter e and\n"
+    "the digit 2. Text that is not UTF-8 is refused too.\n"
+    "\n"
+    "The pattern is cut to its first 9999 bytes of code page 932, as the pattern box holds no\n"
+    "more. The list stops at 10000 numbers, those that the add button skips included.\n"
+    "\n"
+    "Exit status: 0; 2 after a usage error or refused text; 1 when this system's iconv has no\n"
+    "CP932 converter for a character other than ASCII.\n"
     "\n"
     "  pattern             frames                  what it shows\n"
     "  1,3,5-10            1 3 5 6 7 8 9 10        numbers and ranges; _ and ~ mark ranges too\n"
     "  5-1                 5 4 3 2 1               ranges run down as well\n"
-    "  3x4                 3 3 3 3                 a count (x, X or *) repeats the item before it\n"
-    "  (1,2)x3             1 2 1 2 1 2             a group repeats as a whole; groups nest\n"
-    "  a3                  7 7 7 (a = 7)           a number right behind a letter is its count\n"
-    "  a,5                 7 7 7 7 7 (a = 7)       so is the first number after it, behind anything\n"
+    "  3x4                 3 3 3 3                 a count (x, X or *) repeats the number before it,\n"
+    "  1-5x2               1 2 3 4 5 5             the last one of a range,\n"
+    "  (1,2)x3             1 2 1 2 1 2             or a group as a whole; groups nest\n"
+    "  3x4-6               3 3 3 3 4 5 6           a range after a count starts from the number counted\n"
+    "  a3                  7 7 7 (a = 7)           a to h stand for the number boxes; a number right\n"
+    "                                              behind a letter is its count\n"
+    "  A2                  7 7 (a = 7)             A to H are the same letters, even in a note\n"
+    "  1a3                 1 7 7 7 (a = 7)         so letters, like x, are no separators: put , . or a\n"
+    "                                              space between two numbers\n"
+    "  a,5                 7 7 7 7 7 (a = 7)       the first number after a letter is its count, even\n"
+    "                                              behind , . or spaces\n"
     "  a1,5                7 5 (a = 7)             give a letter its count to follow it with a frame\n"
-    "  b-10                19 18 ... 10 (b = 19)   a range starts from a number or a letter\n"
-    "  -3                  1 2 3                   a range mark with nothing before it starts at 0\n"
-    "  5,-3                5 4 3                   ... or else from the last value read\n"
+    "  b-10                19 18 ... 10 (b = 19)   a range starts from a number or a letter and ends at\n"
+    "                                              a number\n"
+    "  b-10,5              19 18 ... 10 10 10 10 10 (b = 19)\n"
+    "                                              a range from a letter leaves the letter's count\n"
+    "                                              waiting, so 5 is that count,\n"
+    "  b1-10,5             19 18 ... 10 5 (b = 19)\n"
+    "                                              unless the letter has its count first\n"
+    "  -3                  1 2 3                   a range mark with nothing before it starts at 0,\n"
+    "  5,-3                5 4 3                   or else from the last number read\n"
     "  （１，２）×３       1 2 1 2 1 2             full-width digits, letters, brackets and marks\n"
-    "  １ー１０            1 2 3 4 5 6 7 8 9 10    ー is a range mark right behind a digit\n"
-    "  例 1,3,5-10         1 3 5 6 7 8 9 10        other characters, kanji and kana, are skipped\n"
-    "  ループ 1-3          1 2 3                   whole: a word never acts as a letter or a mark\n";
+    "  １ー１０            1 2 3 4 5 6 7 8 9 10    ー, ‐ and ― are range marks right behind a digit\n"
+    "  ｂー１０            19 18 ... 10 (b = 19)   or a letter, as an input method writes b-10\n"
+    "  例 1,3,5-10         1 3 5 6 7 8 9 10        kanji and kana mean nothing and end a number,\n"
+    "  ループ 1-3          1 2 3                   ー among them too\n";
 
-int UsageError(FILE *err, const char *problem, const char *detail) {
-    fprintf(err, "vennick-expand: %s%s\n%s", problem, detail, kUsage);
+// The argument that was wrong, when there is one, is quoted, so that an empty one shows.
+int UsageError(FILE *err, const char *problem, const char *argument = nullptr) {
+    fprintf(err, "vennick-expand: %s", problem);
+    if (argument != nullptr) fprintf(err, ": '%s'", argument);
+    fprintf(err, "\n%s", kUsage);
     return 2;
 }
 
-// The text of source as the panel would deliver it: the bytes as they stand, or converted
-// from UTF-8. Returns false for text that is not UTF-8.
-bool ReadText(TextSource source, bool cp932, char *text, size_t capacity) {
-    TextSink sink = {text, capacity, 0};
-    if (cp932) {
-        CopyBytes(source, &sink);
-        return true;
+// Says why text was refused: what (the pattern, or the text of --set L) and the conversion's
+// verdict. Returns the exit code.
+int TextRefused(FILE *err, const char *what, const Utf8Conversion &refusal) {
+    const Utf8Character &c = refusal.character;
+    switch (refusal.verdict) {
+    case kUtf8Invalid:
+        fprintf(err, "vennick-expand: %s is not UTF-8; give --cp932 for code page 932 bytes\n%s", what,
+                kUsage);
+        return 2;
+    case kUtf8NotInCp932:
+        if (refusal.hasStandIn) {
+            fprintf(
+                err,
+                "vennick-expand: %s holds %s (U+%04X), which the panel cannot receive; type %s (U+%04X)\n%s",
+                what, c.text, unsigned(c.codePoint), refusal.standIn.text,
+                unsigned(refusal.standIn.codePoint), kUsage);
+        } else {
+            fprintf(err, "vennick-expand: %s holds %s (U+%04X), which code page 932 lacks\n%s", what, c.text,
+                    unsigned(c.codePoint), kUsage);
+        }
+        return 2;
+    case kUtf8NoConverter:
+    default:
+        fprintf(err,
+                "vennick-expand: %s holds %s (U+%04X), and iconv here has no CP932 converter to turn it into "
+                "code page 932; give --cp932 for code page 932 bytes\n",
+                what, c.text, unsigned(c.codePoint));
+        return 1;
     }
-    return ConvertUtf8ToCp932(source, &sink);
+}
+
+// The text of source as the panel would receive it: the bytes as they stand, or converted
+// from UTF-8.
+Utf8Conversion ReadText(TextSource source, bool cp932, char *text, size_t capacity) {
+    TextSink sink = {text, capacity, 0};
+    if (!cp932) return ConvertUtf8ToCp932(source, &sink);
+    CopyBytes(source, &sink);
+    return Utf8Conversion{};
 }
 
 // "L=TEXT" with L one of a to h or A to H; returns the letter's index or -1.
 int LetterOfSetting(const char *setting) {
     char letter = setting[0];
-    if (setting[1] != '=') return -1;
+    if (letter == '\0' || setting[1] != '=') return -1;
     if (letter >= 'a' && letter <= 'h') return letter - 'a';
     if (letter >= 'A' && letter <= 'H') return letter - 'A';
     return -1;
@@ -120,43 +175,44 @@ int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err)
         } else if (isOption && strcmp(arg, "--cp932") == 0) {
             cp932 = true;
         } else if (isOption && strcmp(arg, "--frames") == 0) {
-            if (i + 1 == argc) return UsageError(err, "--frames needs N", "");
+            if (i + 1 == argc) return UsageError(err, "--frames needs N");
             frameCount = FrameCountOf(argv[++i]);
-            if (frameCount < 0) return UsageError(err, "--frames wants a whole number, 0 or more: ", argv[i]);
+            if (frameCount < 0) return UsageError(err, "--frames wants a whole number, 0 or more", argv[i]);
         } else if (isOption && strcmp(arg, "--set") == 0) {
-            if (i + 1 == argc) return UsageError(err, "--set needs L=TEXT", "");
+            if (i + 1 == argc) return UsageError(err, "--set needs L=TEXT");
             const char *setting = argv[++i];
             int letter = LetterOfSetting(setting);
-            if (letter < 0) return UsageError(err, "--set wants a letter a to h and '=': ", setting);
+            if (letter < 0) return UsageError(err, "--set wants L=TEXT, L a letter a to h", setting);
             settings[letter] = setting + 2;
         } else if (isOption) {
-            return UsageError(err, "unknown option ", arg);
+            return UsageError(err, "unknown option", arg);
         } else if (patternArgument != nullptr || fromInput) {
-            return UsageError(err, "more than one PATTERN: ", arg);
+            return UsageError(err, "more than one PATTERN", arg);
         } else if (!optionsEnded && strcmp(arg, "-") == 0) {
             fromInput = true;
         } else {
             patternArgument = arg;
         }
     }
-    if (patternArgument == nullptr && !fromInput) return UsageError(err, "missing PATTERN", "");
+    if (patternArgument == nullptr && !fromInput) return UsageError(err, "missing PATTERN");
 
-    static const char kNotUtf8[] = " is not UTF-8; give --cp932 for code page 932 bytes";
     VariableValues values;
     for (int i = 0; i < kVariableCount; ++i) {
         values.value[i] = 1;  // as an empty box
         if (settings[i] == nullptr) continue;
         char box[kNumberBoxBytes + 1];  // as the panel reads a box
-        if (!ReadText(TextSource{settings[i], nullptr}, cp932, box, sizeof box)) {
+        Utf8Conversion conversion = ReadText(TextSource{settings[i], nullptr}, cp932, box, sizeof box);
+        if (conversion.verdict != kUtf8Converted) {
             char what[] = "the text of --set L";
             what[sizeof what - 2] = char('a' + i);
-            return UsageError(err, what, kNotUtf8);
+            return TextRefused(err, what, conversion);
         }
         values.value[i] = NumberBoxValue(box);
     }
     static char pattern[kMaxPatternBytes + 1];
     TextSource source = {patternArgument, fromInput ? in : nullptr};
-    if (!ReadText(source, cp932, pattern, sizeof pattern)) return UsageError(err, "the pattern", kNotUtf8);
+    Utf8Conversion conversion = ReadText(source, cp932, pattern, sizeof pattern);
+    if (conversion.verdict != kUtf8Converted) return TextRefused(err, "the pattern", conversion);
 
     static AddPlan plan;
     if (frameCount >= 0) {

@@ -1,6 +1,7 @@
 #include "utf8_to_cp932.h"
 
 #include <iconv.h>
+#include <string.h>
 
 namespace {
 
@@ -39,6 +40,74 @@ bool SecondByteFits(int first, int second) {
     return second >= low && second <= high;
 }
 
+// The code point of a valid UTF-8 sequence of bytes bytes.
+uint32_t CodePoint(const char *sequence, int bytes) {
+    static const unsigned char kFirstBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    uint32_t codePoint = static_cast<unsigned char>(sequence[0]) & kFirstBits[bytes];
+    for (int i = 1; i < bytes; ++i)
+        codePoint = codePoint << 6 | (static_cast<unsigned char>(sequence[i]) & 0x3F);
+    return codePoint;
+}
+
+Utf8Character CharacterOf(const char *sequence, int bytes) {
+    Utf8Character character = {CodePoint(sequence, bytes), {}};
+    for (int i = 0; i < bytes; ++i) character.text[i] = sequence[i];
+    return character;
+}
+
+// The two converters, opened at the first character that needs them: text in ASCII converts
+// without them.
+struct Converters {
+    const char *encoding;
+    iconv_t toCp932;
+    iconv_t fromCp932;
+    bool opened;
+};
+
+bool Open(Converters *c) {
+    if (!c->opened) {
+        c->opened = true;
+        c->toCp932 = iconv_open(c->encoding, "UTF-8");
+        c->fromCp932 = iconv_open("UTF-8", c->encoding);
+    }
+    return c->toCp932 != iconv_t(-1) && c->fromCp932 != iconv_t(-1);
+}
+
+void Close(Converters *c) {
+    if (c->toCp932 != iconv_t(-1)) iconv_close(c->toCp932);
+    if (c->fromCp932 != iconv_t(-1)) iconv_close(c->fromCp932);
+}
+
+// Converts bytes of in with converter into out; returns the bytes written, or -1.
+int Convert(iconv_t converter, const char *in, size_t bytes, char *out, size_t capacity) {
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);  // no state left from a refused character
+    char *inNext = const_cast<char *>(in);
+    char *outNext = out;
+    size_t outLeft = capacity;
+    if (iconv(converter, &inNext, &bytes, &outNext, &outLeft) == size_t(-1)) return -1;
+    return int(capacity - outLeft);
+}
+
+// Appends the UTF-8 sequence of bytes bytes (not ASCII) in code page 932, or says why not.
+Utf8Verdict PutConverted(Converters *converters, const char *sequence, int bytes, TextSink *sink,
+                         Utf8Conversion *conversion) {
+    conversion->character = CharacterOf(sequence, bytes);
+    if (!Open(converters)) return kUtf8NoConverter;
+    char cp932[8];
+    int cp932Bytes = Convert(converters->toCp932, sequence, size_t(bytes), cp932, sizeof cp932);
+    if (cp932Bytes <= 0) return kUtf8NotInCp932;  // iconv drops some characters: nothing is no character
+    char back[8];
+    int backBytes = Convert(converters->fromCp932, cp932, size_t(cp932Bytes), back, sizeof back);
+    if (backBytes != bytes || memcmp(back, sequence, size_t(bytes)) != 0) {
+        conversion->hasStandIn = backBytes > 0 && backBytes <= 4 &&
+                                 SequenceBytes(static_cast<unsigned char>(back[0])) == backBytes;
+        if (conversion->hasStandIn) conversion->standIn = CharacterOf(back, backBytes);
+        return kUtf8NotInCp932;
+    }
+    Put(sink, cp932, size_t(cp932Bytes));
+    return kUtf8Converted;
+}
+
 }  // namespace
 
 void CopyBytes(TextSource source, TextSink *sink) {
@@ -49,35 +118,27 @@ void CopyBytes(TextSource source, TextSink *sink) {
     }
 }
 
-bool ConvertUtf8ToCp932(TextSource source, TextSink *sink) {
+Utf8Conversion ConvertUtf8ToCp932(TextSource source, TextSink *sink, const char *encoding) {
     Put(sink, "", 0);
-    iconv_t converter = iconv_open("CP932", "UTF-8");
-    bool valid = converter != iconv_t(-1);
-    for (int first; valid && (first = NextByte(&source)) != kEnd;) {
+    Utf8Conversion conversion = {};
+    Converters converters = {encoding, iconv_t(-1), iconv_t(-1), false};
+    for (int first; conversion.verdict == kUtf8Converted && (first = NextByte(&source)) != kEnd;) {
         char sequence[4] = {char(first)};
         int bytes = SequenceBytes(first);
-        valid = bytes > 0;
+        bool valid = bytes > 0;
         for (int i = 1; valid && i < bytes; ++i) {
             int next = NextByte(&source);
             valid = i == 1 ? SecondByteFits(first, next) : next >= 0x80 && next <= 0xBF;
             sequence[i] = char(next);
         }
-        if (!valid) break;
-        if (bytes == 1) {  // ASCII is itself in code page 932
+        if (!valid) {
+            conversion.verdict = kUtf8Invalid;
+        } else if (bytes == 1) {  // ASCII is itself in code page 932
             Put(sink, sequence, 1);
-            continue;
-        }
-        char converted[4];
-        char *in = sequence;
-        size_t inLeft = size_t(bytes);
-        char *out = converted;
-        size_t outLeft = sizeof converted;
-        if (iconv(converter, &in, &inLeft, &out, &outLeft) == size_t(-1)) {
-            Put(sink, "?", 1);
         } else {
-            Put(sink, converted, sizeof converted - outLeft);
+            conversion.verdict = PutConverted(&converters, sequence, bytes, sink, &conversion);
         }
     }
-    if (converter != iconv_t(-1)) iconv_close(converter);
-    return valid;
+    Close(&converters);
+    return conversion;
 }

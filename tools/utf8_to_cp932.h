@@ -1,8 +1,9 @@
 // Text as a Linux terminal writes it (UTF-8) turned into the code page 932 bytes that the
-// panel delivers, as iconv's CP932 converts it.
+// panel would receive, or refused where the panel would receive something else.
 #pragma once
 
 #include <stddef.h>
+#include <stdint.h>
 #include <stdio.h>
 
 // Where text comes from: a NUL-terminated argument, or a file read up to its end or a NUL.
@@ -22,8 +23,30 @@ struct TextSink {
 // Appends the source's bytes as they stand. Reads the whole source.
 void CopyBytes(TextSource source, TextSink *sink);
 
-// Appends the source converted from UTF-8, a character at a time: a character that code page 932
-// lacks becomes '?', which the pattern language skips as Windows' own conversion leaves it.
-// Reads the whole source and returns true, or stops at the first byte that is not valid
-// UTF-8 there and returns false.
-bool ConvertUtf8ToCp932(TextSource source, TextSink *sink);
+enum Utf8Verdict {
+    kUtf8Converted,    // the whole source, every character as itself
+    kUtf8Invalid,      // a byte that is not UTF-8 where it stands
+    kUtf8NotInCp932,   // a character that code page 932 does not hold as itself
+    kUtf8NoConverter,  // a character other than ASCII, and iconv here cannot convert to code page 932
+};
+
+// A character, as its code point and its UTF-8 bytes with a NUL.
+struct Utf8Character {
+    uint32_t codePoint;
+    char text[5];
+};
+
+struct Utf8Conversion {
+    Utf8Verdict verdict;
+    Utf8Character character;  // the character refused (kUtf8NotInCp932, kUtf8NoConverter)
+    bool hasStandIn;          // kUtf8NotInCp932: whether code page 932 has a character for it
+    Utf8Character standIn;    // that character, which is what the panel shows for those bytes
+};
+
+// Appends the source converted from UTF-8 to code page 932 a character at a time, with
+// iconv's converter of that name. A character is taken only when converting its code page 932
+// bytes back gives the same character, so that the bytes are the ones the panel receives when
+// that character is typed or pasted: iconv's CP932 also turns some characters into others
+// (〜 into ～, − into －) that Windows leaves as '?' or turns into yet others. Reads the whole
+// source, or stops at the first byte or character that it refuses, and says which.
+Utf8Conversion ConvertUtf8ToCp932(TextSource source, TextSink *sink, const char *encoding = "CP932");
