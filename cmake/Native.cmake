@@ -19,7 +19,8 @@ option(VENNICK_WINE_TESTS "Run the i686 product in the simulated host under Wine
 set(VENNICK_WIN32_DIR "${PROJECT_SOURCE_DIR}/build/win32" CACHE PATH "Build folder of the win32 preset")
 if(VENNICK_WINE_TESTS)
   add_executable(host_integration_tests tests/host_integration_test.cpp)
-  target_link_libraries(host_integration_tests PRIVATE GTest::gtest_main)
+  target_link_libraries(host_integration_tests PRIVATE vennick_expand_cli GTest::gtest_main)
+  target_include_directories(host_integration_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(host_integration_tests PRIVATE
     VENNICK_WINE_RUN="${PROJECT_SOURCE_DIR}/scripts/wine-run.sh"
     VENNICK_HOST_EXE="${VENNICK_WIN32_DIR}/vennick-host.exe"
