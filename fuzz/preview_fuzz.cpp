@@ -47,17 +47,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (int32_t i = 0; i < plan.items.count; ++i)
         Check(plan.items.numbers[i] >= 1 && int64_t(plan.items.numbers[i]) <= int64_t(clip) + i);
 
-    // The text fits its buffer, and every line break stands between characters.
+    // The text fits its buffer, and no character is broken: a lead byte is always followed by
+    // its trail byte, so none stands alone before a line break, and every CR by its LF.
     static char text[kPreviewTextBytes];
     PreviewNotice notice = {PreviewNoticeKind(uint32_t(clip) % 3), clip};
     int written = BuildPreview(pattern, &values, clip, notice, layout, text);
     Check(written >= 0 && written < kPreviewTextBytes && size_t(written) == strlen(text));
     int lines = 1;
-    for (int i = 0; i < written; i += CharBytes(text + i, written - i)) {
+    for (int i = 0, bytes = 0; i < written; i += bytes) {
+        bytes = CharBytes(text + i, written - i);
+        Check(bytes == 2 || !IsLeadByte(static_cast<unsigned char>(text[i])));
         if (text[i] == '\r') {
             Check(text[i + 1] == '\n');
             ++lines;
-            ++i;
+            ++bytes;
         }
     }
     Check(lines <= kMaxPreviewLines);
