@@ -72,8 +72,9 @@ set_tests_properties(static_init_check_refuses_a_constructor PROPERTIES WILL_FAI
 add_test(NAME dll_reproducible
   COMMAND ${PROJECT_SOURCE_DIR}/tests/check_reproducible.sh ${PROJECT_SOURCE_DIR} $<TARGET_FILE:vennick>)
 
-# The release: vennick-VERSION.zip with the DLL, the Japanese readme and the licence at its
-# top, the texts as Windows text files (code page 932, CR LF).
+# The release: build/package/vennick-VERSION.zip with the DLL, the Japanese readme and the
+# licence at its top, the texts as Windows text files (code page 932, CR LF), the same bytes
+# from every packing of one commit.
 set(release_dir ${PROJECT_BINARY_DIR}/release)
 foreach(text "docs/readme-ja.txt:vennick.txt" "LICENSE:LICENSE.txt")
   string(REPLACE ":" ";" text "${text}")
@@ -87,12 +88,14 @@ foreach(text "docs/readme-ja.txt:vennick.txt" "LICENSE:LICENSE.txt")
   list(APPEND release_texts ${release_dir}/${name})
 endforeach()
 add_custom_target(release_texts ALL DEPENDS ${release_texts})
-install(FILES $<TARGET_FILE:vennick> ${release_texts} DESTINATION .)
-set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_FILE_NAME vennick-${VENNICK_VERSION_TEXT})
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
-set(CPACK_PACKAGE_DIRECTORY ${PROJECT_SOURCE_DIR}/build/package)
-include(CPack)
+set(release_zip ${PROJECT_SOURCE_DIR}/build/package/vennick-${VENNICK_VERSION_TEXT}.zip)
+set(release_files $<TARGET_FILE:vennick> ${release_texts})
+add_custom_target(release_zip
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/release-zip.sh ${release_zip} ${release_files}
+  DEPENDS vennick release_texts
+  VERBATIM)
+file(WRITE ${PROJECT_BINARY_DIR}/release-zip-path "${release_zip}\n")  # for scripts/package.sh
+# Packs twice, the second time from copies with other times and permissions, and compares.
 add_test(NAME package_contents
-  COMMAND ${PROJECT_SOURCE_DIR}/tests/check_package.sh ${PROJECT_BINARY_DIR}/CPackConfig.cmake
-          vennick-${VENNICK_VERSION_TEXT}.zip $<TARGET_FILE:vennick>)
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/check_package.sh ${PROJECT_SOURCE_DIR}/scripts/release-zip.sh
+          ${release_files})

@@ -6,7 +6,7 @@ set -euo pipefail
 
 native_packages=(cmake make g++ googletest libgtest-dev libbenchmark-dev)
 win32_packages=(g++-mingw-w64-i686 wine wine64 wine64-preloader wine32:i386 wine32-preloader:i386
-                qemu-user-static xvfb xauth imagemagick locales fonts-noto-cjk)
+                qemu-user-static xvfb xauth imagemagick locales fonts-noto-cjk zip)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -1,22 +1,45 @@
 #!/usr/bin/env bash
-# Makes the release zip with CPack into a folder of its own and checks it: exactly the DLL,
-# the Japanese readme and the licence at its top; the DLL byte-identical to DLL, the one the
-# tests run; both texts Windows text files (code page 932, CR LF).
-# usage: check_package.sh CPACK_CONFIG ZIP_NAME DLL
+# Packs the release zip twice with RELEASE_ZIP, the second time seconds later, from copies of
+# the files with other times and permissions and under another umask, and checks that both
+# zips are the same bytes; then checks what the zip holds: exactly the DLL, the Japanese readme and the licence
+# at its top, in that order, the DLL byte-identical to the one the tests run, both texts
+# Windows text files (code page 932, CR LF).
+# usage: check_package.sh RELEASE_ZIP DLL README LICENSE
 set -euo pipefail
-config=$1
-zip_name=$2
-dll=$3
+release_zip=$1
+dll=$2
+shift
 work=$(mktemp -d /tmp/vennick-package-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "package: $*" >&2; exit 1; }
 
-cpack --config "$config" -B "$work/out" >/dev/null
-zip="$work/out/$zip_name"
-[ -f "$zip" ] || fail "cpack wrote no $zip_name"
+"$release_zip" "$work/first.zip" "$@"
+mkdir "$work/copies"
+copies=()
+for file in "$@"; do
+    cp "$file" "$work/copies/"
+    copy="$work/copies/$(basename "$file")"
+    chmod 0600 "$copy"
+    touch -d '2001-02-03 04:05:06' "$copy"
+    copies+=("$copy")
+done
+sleep 2  # a zip's times count in steps of 2 s
+(umask 077 && cd "$work/copies" && "$release_zip" "$work/second.zip" "${copies[@]}")
+cmp "$work/first.zip" "$work/second.zip" || fail "two packings of the same files differ"
+zip="$work/first.zip"
 
-listed=$(cmake -E tar tf "$zip" | sort | tr '\n' ' ')
-[ "$listed" = "LICENSE.txt vennick.dll vennick.txt " ] || fail "the zip holds '$listed'"
+# No entry carries extra fields: they would hold the packer's user and group ids and times.
+number() { od -An --endian=little "-tu$2" -j "$1" "-N$2" "$zip" | tr -d ' '; }
+offset=0
+while [ "$(od -An -tx1 -j "$offset" -N4 "$zip" | tr -d ' ')" = 504b0304 ]; do  # a local file header
+    extra=$(number $((offset + 28)) 2)
+    [ "$extra" -eq 0 ] || fail "the entry at byte $offset has $extra bytes of extra fields"
+    offset=$((offset + 30 + $(number $((offset + 26)) 2) + $(number $((offset + 18)) 4)))
+done
+[ "$offset" -gt 0 ] || fail "the zip starts with no entry"
+
+listed=$(cmake -E tar tf "$zip" | tr '\n' ' ')
+[ "$listed" = "vennick.dll vennick.txt LICENSE.txt " ] || fail "the zip holds '$listed'"
 
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$zip")
@@ -35,4 +58,4 @@ grep -q 'Copyright (c) 2026 the Vennick authors' "$work/LICENSE.txt.utf8" || fai
 for needed in '1,3,5-10' '0.04' '9999' '10000' '7 桁' '5 文字' 'パターン追加' '選択範囲のフレーム削除' '選択→a,b' 'プレビュー'; do
     grep -qF "$needed" "$work/vennick.txt.utf8" || fail "the readme does not say '$needed'"
 done
-echo "$zip_name: vennick.dll, vennick.txt and LICENSE.txt as they should be"
+echo "the zip: vennick.dll, vennick.txt and LICENSE.txt as they should be, the same bytes from both packings"
