@@ -38,9 +38,10 @@ void ParseBench(benchmark::State &state, const std::string &text) {
 BENCHMARK_CAPTURE(ParseBench, typical, Filled("", "1,3,5-10,20-25,(2-4)x3,a2,"));
 // The typical pattern as typed in full-width forms: "１，３，５－１０，２０－２５，（２－４）×３，ａ２，"
 BENCHMARK_CAPTURE(ParseBench, typical_full_width,
-                  Filled("", "\x82\x50\x81\x43\x82\x52\x81\x43\x82\x54\x81\x7c\x82\x50\x82\x4f\x81\x43"
-                             "\x82\x51\x82\x4f\x81\x7c\x82\x51\x82\x54\x81\x43\x81\x69\x82\x51\x81\x7c"
-                             "\x82\x53\x81\x6a\x81\x7e\x82\x52\x81\x43\x82\x81\x82\x51\x81\x43"));
+                  Filled("",
+                         "\x82\x50\x81\x43\x82\x52\x81\x43\x82\x54\x81\x7c\x82\x50\x82\x4f\x81\x43"
+                         "\x82\x51\x82\x4f\x81\x7c\x82\x51\x82\x54\x81\x43\x81\x69\x82\x51\x81\x7c"
+                         "\x82\x53\x81\x6a\x81\x7e\x82\x52\x81\x43\x82\x81\x82\x51\x81\x43"));
 BENCHMARK_CAPTURE(ParseBench, count_chain, Filled("1", "x9999999"));
 BENCHMARK_CAPTURE(ParseBench, nested_groups, NestedGroups());
 BENCHMARK_CAPTURE(ParseBench, alternating_ranges, Filled("1", "-9999999-1"));

@@ -13,6 +13,7 @@ int32_t NumberBoxValue(const char *text) {
         head[i] = bytes == 1 ? *text : HalfWidthForm(text, kDashAsMinus);  // a box holds no words
         text += bytes;
     }
-    int32_t value = atoi(head);  // five digits cannot overflow
+    // atoi is the rule itself: what it makes of the text is the value, and five digits cannot overflow.
+    int32_t value = atoi(head);  // NOLINT(cert-err34-c)
     return value == 0 ? 1 : value;
 }

@@ -5,6 +5,8 @@
 set -euo pipefail
 
 native_packages=(cmake make g++ googletest libgtest-dev libbenchmark-dev)
+# The source checks' tools: the run goes on without them where they cannot be had.
+optional_native_packages=(clang-format clang-tidy)
 win32_packages=(g++-mingw-w64-i686 wine wine64 wine64-preloader wine32:i386 wine32-preloader:i386
                 qemu-user-static xvfb xauth imagemagick locales fonts-noto-cjk zip)
 
@@ -24,9 +26,10 @@ installed() {
 }
 
 wanted=()
+optional=()
 for build in "$@"; do
     case "$build" in
-        native) wanted+=("${native_packages[@]}") ;;
+        native) wanted+=("${native_packages[@]}"); optional+=("${optional_native_packages[@]}") ;;
         win32) wanted+=("${win32_packages[@]}") ;;
         *) echo "install-deps: unknown build '$build' (native, win32)" >&2; exit 2 ;;
     esac
@@ -41,6 +44,13 @@ if [ ${#missing[@]} -gt 0 ]; then
     esac
     as_root apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+missing=()
+for package in "${optional[@]}"; do installed "$package" || missing+=("$package"); done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "install-deps: installing ${missing[*]}"
+    (as_root apt-get update -qq && as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}") ||
+        echo "install-deps: ${missing[*]} could not be installed; the checks that need them will say so"
 fi
 
 # Wine takes its ANSI code page from the locale: ja_JP.UTF-8 gives code page 932.

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh native win32
+scripts/check-sources.sh
 
 scripts/build-win32.sh
 ctest --preset win32

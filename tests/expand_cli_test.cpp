@@ -246,6 +246,18 @@ TEST(ExpandTool, RejectsUsageErrorsWithOneLineAndTheUsage) {
     }
 }
 
+TEST(ExpandTool, FailsWhenItsOutputCannotBeWritten) {
+    for (std::vector<const char *> args : {std::vector<const char *>{"1-3"}, {"--help"}}) {
+        args.insert(args.begin(), "vennick-expand");
+        FILE *full = fopen("/dev/full", "w");  // every write fails: no space left
+        ASSERT_NE(full, nullptr);
+        FILE *err = tmpfile();
+        EXPECT_EQ(RunExpand(int(args.size()), args.data(), stdin, full, err), 1) << args.back();
+        fclose(full);
+        EXPECT_EQ(ReadAll(err), "vennick-expand: cannot write the output\n");
+    }
+}
+
 TEST(ExpandTool, HelpShowsUsageAndExamples) {
     ToolRun run = Expand({"--help"});
     EXPECT_EQ(run.exitCode, 0);

@@ -42,8 +42,8 @@ const char kHelp[] =
     "The pattern is cut to its first 9999 bytes of code page 932, as the pattern box holds no\n"
     "more. The list stops at 10000 numbers, those that the add button skips included.\n"
     "\n"
-    "Exit status: 0; 2 after a usage error or refused text; 1 when this system's iconv has no\n"
-    "CP932 converter for a character other than ASCII.\n"
+    "Exit status: 0; 2 after a usage error or refused text; 1 when the output cannot be written,\n"
+    "or when this system's iconv has no CP932 converter for a character other than ASCII.\n"
     "\n"
     "  pattern             frames                  what it shows\n"
     "  1,3,5-10            1 3 5 6 7 8 9 10        numbers and ranges; _ and ~ mark ranges too\n"
@@ -75,11 +75,26 @@ const char kHelp[] =
     "  例 1,3,5-10         1 3 5 6 7 8 9 10        kanji and kana mean nothing and end a number,\n"
     "  ループ 1-3          1 2 3                   ー among them too\n";
 
+// Every output goes through here. A failed write leaves its mark in ferror(file): RunExpand
+// checks standard output once, at the end; a message on standard error that fails has nowhere
+// left to be told.
+template <typename... Arguments>
+void Write(FILE *file, const char *format, Arguments... arguments) {
+    (void)fprintf(file, format, arguments...);
+}
+
+// The exit code once the output is written: 0, or 1 when it could not be (a full disk).
+int OutputWritten(FILE *out, FILE *err) {
+    if (fflush(out) == 0 && ferror(out) == 0) return 0;
+    Write(err, "%s", "vennick-expand: cannot write the output\n");
+    return 1;
+}
+
 // The argument that was wrong, when there is one, is quoted, so that an empty one shows.
 int UsageError(FILE *err, const char *problem, const char *argument = nullptr) {
-    fprintf(err, "vennick-expand: %s", problem);
-    if (argument != nullptr) fprintf(err, ": '%s'", argument);
-    fprintf(err, "\n%s", kUsage);
+    Write(err, "vennick-expand: %s", problem);
+    if (argument != nullptr) Write(err, ": '%s'", argument);
+    Write(err, "\n%s", kUsage);
     return 2;
 }
 
@@ -89,27 +104,26 @@ int TextRefused(FILE *err, const char *what, const Utf8Conversion &refusal) {
     const Utf8Character &c = refusal.character;
     switch (refusal.verdict) {
     case kUtf8Invalid:
-        fprintf(err, "vennick-expand: %s is not UTF-8; give --cp932 for code page 932 bytes\n%s", what,
-                kUsage);
+        Write(err, "vennick-expand: %s is not UTF-8; give --cp932 for code page 932 bytes\n%s", what, kUsage);
         return 2;
     case kUtf8NotInCp932:
         if (refusal.hasStandIn) {
-            fprintf(
+            Write(
                 err,
                 "vennick-expand: %s holds %s (U+%04X), which the panel cannot receive; type %s (U+%04X)\n%s",
                 what, c.text, unsigned(c.codePoint), refusal.standIn.text,
                 unsigned(refusal.standIn.codePoint), kUsage);
         } else {
-            fprintf(err, "vennick-expand: %s holds %s (U+%04X), which code page 932 lacks\n%s", what, c.text,
-                    unsigned(c.codePoint), kUsage);
+            Write(err, "vennick-expand: %s holds %s (U+%04X), which code page 932 lacks\n%s", what, c.text,
+                  unsigned(c.codePoint), kUsage);
         }
         return 2;
     case kUtf8NoConverter:
     default:
-        fprintf(err,
-                "vennick-expand: %s holds %s (U+%04X), and iconv here has no CP932 converter to turn it into "
-                "code page 932; give --cp932 for code page 932 bytes\n",
-                what, c.text, unsigned(c.codePoint));
+        Write(err,
+              "vennick-expand: %s holds %s (U+%04X), and iconv here has no CP932 converter to turn it into "
+              "code page 932; give --cp932 for code page 932 bytes\n",
+              what, c.text, unsigned(c.codePoint));
         return 1;
     }
 }
@@ -146,9 +160,9 @@ int32_t FrameCountOf(const char *text) {
 
 void PrintList(FILE *out, const FrameList *frames) {
     for (int32_t i = 0; i < frames->count; ++i) {
-        fprintf(out, i == 0 ? "%d" : " %d", int(frames->numbers[i]));
+        Write(out, i == 0 ? "%d" : " %d", int(frames->numbers[i]));
     }
-    fputc('\n', out);
+    Write(out, "%s", "\n");
 }
 
 }  // namespace
@@ -168,8 +182,8 @@ int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err)
         if (isOption && strcmp(arg, "--") == 0) {
             optionsEnded = true;
         } else if (isOption && strcmp(arg, "--help") == 0) {
-            fprintf(out, "%s%s", kUsage, kHelp);
-            return 0;
+            Write(out, "%s%s", kUsage, kHelp);
+            return OutputWritten(out, err);
         } else if (isOption && strcmp(arg, "--count") == 0) {
             countOnly = true;
         } else if (isOption && strcmp(arg, "--cp932") == 0) {
@@ -221,9 +235,9 @@ int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err)
         PlanExpansionOnly(pattern, &values, &plan);
     }
     if (countOnly) {
-        fprintf(out, "%d\n", int(plan.items.count));
+        Write(out, "%d\n", int(plan.items.count));
     } else {
         PrintList(out, &plan.items);
     }
-    return 0;
+    return OutputWritten(out, err);
 }

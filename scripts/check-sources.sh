@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Checks the sources: every C++ file laid out as .clang-format says, and the portable code and
+# tools/ free of clang-tidy's findings (.clang-tidy). Both tools in the version that the two
+# files were written for, 14; where one is not to be had, says so in one line and goes on.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The tool under its versioned name, or its plain name when that is the version.
+tool_14() {
+    local name
+    for name in "$1-14" "$1"; do
+        if command -v "$name" >/dev/null && "$name" --version | grep -q 'version 14\.'; then
+            echo "$name"
+            return
+        fi
+    done
+}
+
+mapfile -t sources < <(find pattern host commands panel plugin tools simhost tests bench fuzz \
+    -name '*.cpp' -o -name '*.h' | sort)
+mapfile -t portable < <(find pattern commands tools -name '*.cpp' | sort; echo panel/decimal_text.cpp; echo panel/preview_text.cpp)
+
+format=$(tool_14 clang-format)
+if [ -n "$format" ]; then
+    "$format" --dry-run --Werror "${sources[@]}"
+    echo "check-sources: ${#sources[@]} files laid out as .clang-format says"
+else
+    echo "check-sources: no clang-format 14 here; the layout check is skipped"
+fi
+
+tidy=$(tool_14 clang-tidy)
+if [ -n "$tidy" ]; then
+    cmake --preset native >/dev/null  # compile_commands.json
+    "$tidy" -p build/native --quiet "${portable[@]}" 2>/dev/null
+    echo "check-sources: clang-tidy found nothing in ${#portable[@]} files"
+else
+    echo "check-sources: no clang-tidy 14 here; the clang-tidy run is skipped"
+fi
