@@ -55,7 +55,7 @@ for text in vennick.txt LICENSE.txt; do
         fail "$text does not end every line, and only lines, in CR LF ($lines LF, $crlf CR LF, $returns CR)"
 done
 grep -q 'Copyright (c) 2026 the Vennick authors' "$work/LICENSE.txt.utf8" || fail "LICENSE.txt names no copyright"
-for needed in '1,3,5-10' '0.04' '9999' '10000' '7 桁' '5 文字' 'パターン追加' '選択範囲のフレーム削除' '選択→a,b' 'プレビュー'; do
+for needed in '1,3,5-10' '0.04' '9999' '10000' '7 桁' '5 文字' 'パターン追加' '選択範囲のフレーム削除' '選択→a,b' '追加予定' '免責'; do
     grep -qF "$needed" "$work/vennick.txt.utf8" || fail "the readme does not say '$needed'"
 done
 echo "the zip: vennick.dll, vennick.txt and LICENSE.txt as they should be, the same bytes from both packings"

@@ -129,8 +129,10 @@ void CheckRows(const char *document, const std::vector<TableRow> &rows,
     }
 }
 
-const std::vector<std::string> kRowsOwed = {"1,3,5-10",      "a,5",      "a1,5",        "-3",         "5,-3",
-                                            "（１，２）×３", "１ー１０", "例 1,3,5-10", "ループ 1-10"};
+const std::vector<std::string> kRowsOwed = {"1,3,5-10", "1-5x2",    "3x4-6",       "A2",
+                                            "1a3",      "a,5",      "a1,5",        "b-10,5",
+                                            "b1-10,5",  "-3",       "5,-3",        "（１，２）×３",
+                                            "１ー１０", "ｂー１０", "例 1,3,5-10", "ループ 1-10"};
 
 TEST(DocumentTables, ReadmeRowsExpandAsTheyClaim) {
     CheckRows("README.md", MarkdownRows(ReadFile(VENNICK_SOURCE_DIR "/README.md")), kRowsOwed);
