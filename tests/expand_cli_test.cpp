@@ -86,6 +86,7 @@ TEST(ExpandTool, ReadsUtf8AsCodePage932) {
     const Case cases[] = {
         {{"１－１０"}, "1 2 3 4 5 6 7 8 9 10\n"},
         {{"1～5"}, "1 2 3 4 5\n"},  // the full-width tilde U+FF5E, as a Windows input method writes it
+        {{"1－5"}, "1 2 3 4 5\n"},  // the full-width hyphen-minus U+FF0D
         {{"1、3"}, "1 3\n"},
         {{"--set", "b=19", "ｂー１０"}, "19 18 17 16 15 14 13 12 11 10\n"},
         {{"1‐3,4―6"}, "1 2 3 4 5 6\n"},  // the hyphen U+2010 and the horizontal bar U+2015
@@ -216,7 +217,6 @@ TEST(ExpandTool, RejectsUsageErrorsWithOneLineAndTheUsage) {
         {"--count"},
         {"1", "2"},
         {"-", "1"},
-        {"-"},  // standard input holds no UTF-8
         {"--", "1", "2"},
         {"--frames"},
         {"--frames", "-1", "1"},
@@ -225,15 +225,7 @@ TEST(ExpandTool, RejectsUsageErrorsWithOneLineAndTheUsage) {
         {"--frames", "", "1"},
         {"--frames", "+3", "1"},
         {"--frames", "2147483648", "1"},
-        {"1\xff"},                     // not UTF-8 (code page 932 needs --cp932)
-        {"\x82\x50"},                  // "１" in code page 932
-        {"1\xe3\x81"},                 // a sequence cut short
-        {"1\x80"},                     // a byte that only continues a sequence
-        {"\xc0\xb1"},                  // a too-long form of '1'
-        {"\xed\xa0\x80"},              // a surrogate
-        {"\xf4\x90\x80\x80"},          // beyond U+10FFFF
-        {"--set", "a=\x82\x54", "1"},  // "５" in code page 932
-        {"--set", "", "1"},            // no letter, and nothing to read after it
+        {"--set", "", "1"},  // no letter, and nothing to read after it
         {"--set", "=", "1"},
         {"--set", "=5", "1"},
     };
@@ -243,6 +235,32 @@ TEST(ExpandTool, RejectsUsageErrorsWithOneLineAndTheUsage) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.rfind("vennick-expand: ", 0), 0u) << run.err;
         EXPECT_NE(run.err.find("\nusage: vennick-expand"), std::string::npos) << run.err;
+    }
+}
+
+TEST(ExpandTool, RefusesTextThatIsNotUtf8) {
+    struct Case {
+        std::vector<const char *> args;
+        const char *what;
+    };
+    const Case cases[] = {
+        {{"1\xff"}, "the pattern"},                             // code page 932 needs --cp932
+        {{"\x82\x50"}, "the pattern"},                          // "１" in code page 932
+        {{"-"}, "the pattern"},                                 // standard input: "\xff"
+        {{"1\xe3\x81"}, "the pattern"},                         // a sequence cut short
+        {{"1\x80"}, "the pattern"},                             // a byte that only continues a sequence
+        {{"\xc0\xb1"}, "the pattern"},                          // a too-long form of '1'
+        {{"\xed\xa0\x80"}, "the pattern"},                      // a surrogate
+        {{"\xf4\x90\x80\x80"}, "the pattern"},                  // beyond U+10FFFF
+        {{"--set", "a=\x82\x54", "1"}, "the text of --set a"},  // "５" in code page 932
+    };
+    for (const Case &c : cases) {
+        ToolRun run = Expand(c.args, "\xff");
+        EXPECT_EQ(run.exitCode, 2) << c.args.back();
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(
+            run.err.substr(0, run.err.find('\n')),
+            std::string("vennick-expand: ") + c.what + " is not UTF-8; give --cp932 for code page 932 bytes");
     }
 }
 

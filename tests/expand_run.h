@@ -25,12 +25,13 @@ inline std::string ReadAll(FILE *file) {
 // The program run on args (its name comes first by itself), input as its standard input.
 inline ToolRun Expand(std::vector<const char *> args, const std::string &input = "") {
     args.insert(args.begin(), "vennick-expand");
+    args.push_back(nullptr);  // as main receives them: argv[argc] is null
     FILE *in = tmpfile();
     FILE *out = tmpfile();
     FILE *err = tmpfile();
     fwrite(input.data(), 1, input.size(), in);
     rewind(in);
-    int code = RunExpand(int(args.size()), args.data(), in, out, err);
+    int code = RunExpand(int(args.size()) - 1, args.data(), in, out, err);
     fclose(in);
     return ToolRun{code, ReadAll(out), ReadAll(err)};
 }

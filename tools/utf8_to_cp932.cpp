@@ -95,12 +95,13 @@ Utf8Verdict PutConverted(Converters *converters, const char *sequence, int bytes
     if (!Open(converters)) return kUtf8NoConverter;
     char cp932[8];
     int cp932Bytes = Convert(converters->toCp932, sequence, size_t(bytes), cp932, sizeof cp932);
-    if (cp932Bytes <= 0) return kUtf8NotInCp932;  // iconv drops some characters: nothing is no character
+    if (cp932Bytes < 0) return kUtf8NotInCp932;
+    // Back, to see that the bytes stand for this character: iconv turns some characters into
+    // others, and some into nothing at all.
     char back[8];
     int backBytes = Convert(converters->fromCp932, cp932, size_t(cp932Bytes), back, sizeof back);
     if (backBytes != bytes || memcmp(back, sequence, size_t(bytes)) != 0) {
-        conversion->hasStandIn = backBytes > 0 && backBytes <= 4 &&
-                                 SequenceBytes(static_cast<unsigned char>(back[0])) == backBytes;
+        conversion->hasStandIn = backBytes > 0 && backBytes <= 4;  // one character of code page 932
         if (conversion->hasStandIn) conversion->standIn = CharacterOf(back, backBytes);
         return kUtf8NotInCp932;
     }
