@@ -30,7 +30,7 @@ char HalfWidthForm(const char *text, DashReading dash) {
     case 0x5D:       // ‐
         return dash == kDashAsMinus ? '-' : '\0';
     case 0x60:
-        return '~';  // ～ (and the wave dash 〜)
+        return '~';  // ～
     case 0x69:
         return '(';  // （
     case 0x6A:
@@ -38,7 +38,7 @@ char HalfWidthForm(const char *text, DashReading dash) {
     case 0x7B:
         return '+';  // ＋
     case 0x7C:
-        return '-';  // － (and the minus sign −)
+        return '-';  // －
     case 0x7E:
         return 'x';  // ×
     case 0x96:
