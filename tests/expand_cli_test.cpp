@@ -91,6 +91,7 @@ TEST(ExpandTool, ReadsUtf8AsCodePage932) {
         {{"--set", "b=19", "ｂー１０"}, "19 18 17 16 15 14 13 12 11 10\n"},
         {{"1‐3,4―6"}, "1 2 3 4 5 6\n"},  // the hyphen U+2010 and the horizontal bar U+2015
         {{"ｱ1ﾟ2"}, "1 2\n"},             // one-byte kana
+        {{"1°2"}, "1 2\n"},              // ° starts with C2, the first two-byte lead
         {{"--set", "a=５", "a"}, "5\n"},
         {{"--set", "a=ー１２", "a"}, "-12\n"},
         {{"--set", "a=１２３４５６", "a"}, "12345\n"},
@@ -120,6 +121,12 @@ TEST(ExpandTool, RefusesCharactersThatThePanelWouldNotReceiveAsThemselves) {
         {{"1é2"}, "", "the pattern holds é (U+00E9), which code page 932 lacks"},
         {{"1²"}, "", "the pattern holds ² (U+00B2), which code page 932 lacks"},
         {{"1😀3"}, "", "the pattern holds 😀 (U+1F600), which code page 932 lacks"},
+        {{"1अ"},
+         "",
+         "the pattern holds अ (U+0905), which code page 932 lacks"},  // E0, the first three-byte lead
+        {{"1𐀀"},
+         "",
+         "the pattern holds 𐀀 (U+10000), which code page 932 lacks"},  // F0, the first four-byte lead
         {{"1\xf4\x8f\xbf\xbf"},
          "",
          "the pattern holds \xf4\x8f\xbf\xbf (U+10FFFF), which code page 932 lacks"},
@@ -252,6 +259,7 @@ TEST(ExpandTool, RefusesTextThatIsNotUtf8) {
         {{"\xc0\xb1"}, "the pattern"},                          // a too-long form of '1'
         {{"\xed\xa0\x80"}, "the pattern"},                      // a surrogate
         {{"\xf4\x90\x80\x80"}, "the pattern"},                  // beyond U+10FFFF
+        {{"\xf5\x80\x80\x80"}, "the pattern"},                  // a byte that starts no sequence
         {{"--set", "a=\x82\x54", "1"}, "the text of --set a"},  // "５" in code page 932
     };
     for (const Case &c : cases) {
