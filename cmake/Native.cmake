@@ -20,7 +20,6 @@ set(VENNICK_WIN32_DIR "${PROJECT_SOURCE_DIR}/build/win32" CACHE PATH "Build fold
 if(VENNICK_WINE_TESTS)
   add_executable(host_integration_tests tests/host_integration_test.cpp)
   target_link_libraries(host_integration_tests PRIVATE vennick_expand_cli GTest::gtest_main)
-  target_include_directories(host_integration_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(host_integration_tests PRIVATE
     VENNICK_WINE_RUN="${PROJECT_SOURCE_DIR}/scripts/wine-run.sh"
     VENNICK_HOST_EXE="${VENNICK_WIN32_DIR}/vennick-host.exe"

@@ -18,7 +18,9 @@ tool_14() {
 
 mapfile -t sources < <(find pattern host commands panel plugin tools simhost tests bench fuzz \
     -name '*.cpp' -o -name '*.h' | sort)
-mapfile -t portable < <(find pattern commands tools -name '*.cpp' | sort; echo panel/decimal_text.cpp; echo panel/preview_text.cpp)
+# The portable code is the core's one list in CMakeLists.txt; tools/ is built on it.
+mapfile -t portable < <(sed -n '/^set(VENNICK_CORE_SOURCES/,/)/p' CMakeLists.txt | grep -o '[a-z_]*/[a-z0-9_]*\.cpp'
+    ls tools/*.cpp)
 
 format=$(tool_14 clang-format)
 if [ -n "$format" ]; then
