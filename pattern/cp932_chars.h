@@ -29,14 +29,34 @@ inline int CharBytes(const char *text) {
 // The same for the character at the start of text[0 .. length - 1], length at least 1.
 inline int CharBytes(const char *text, int length) { return length >= 2 ? CharBytes(text) : 1; }
 
-// How a dash reads: the long-vowel mark ー, which the '-' key writes in hiragana mode, and the
-// hyphen ‐ and horizontal bar ―, which an input method offers when '-' is converted. Behind a
-// digit or a letter they stand for '-'; elsewhere they are more often part of a word or a
-// note's decoration.
+// How a dash reads: the long-vowel mark ー, which the '-' key writes in hiragana mode, its
+// half-width form ｰ, which it writes in half-width katakana mode, and the hyphen ‐ and
+// horizontal bar ―, which an input method offers when '-' is converted. Behind a digit or a
+// letter they stand for '-'; elsewhere they are more often part of a word or a note's
+// decoration.
 enum DashReading { kDashInWord, kDashAsMinus };
+
+const unsigned char kHalfWidthDash = 0xB0;  // ｰ, the one one-byte dash
+
+// Whether the character at the start of text, of CharBytes bytes, is a dash.
+inline bool IsDash(const char *text, int bytes) {
+    unsigned char first = static_cast<unsigned char>(text[0]);
+    if (bytes == 1) return first == kHalfWidthDash;
+    unsigned char second = static_cast<unsigned char>(text[1]);
+    return first == 0x81 && second >= 0x5B && second <= 0x5D;  // ー ― ‐
+}
 
 // The ASCII character that the two-byte character at the start of text (CharBytes gave 2)
 // stands for: its half-width form for a full-width form ('0' to '9', 'a' to 'h', 'A' to 'H',
 // 'x', 'X', '(', ')', ',', '.', '-', '_', '~', '*', '+' or ' '), '-' for a dash read as
 // kDashAsMinus, and '\0' for every other character.
 char HalfWidthForm(const char *text, DashReading dash);
+
+// The ASCII character that the character of bytes bytes (as CharBytes gives) at the start of
+// text stands for: a one-byte character is itself, but for ｰ, which reads as the other dashes;
+// a two-byte one is its HalfWidthForm.
+inline char CharacterMeaning(const char *text, int bytes, DashReading dash) {
+    if (bytes == 2) return HalfWidthForm(text, dash);
+    if (static_cast<unsigned char>(text[0]) != kHalfWidthDash) return text[0];
+    return dash == kDashAsMinus ? '-' : '\0';
+}

@@ -10,7 +10,7 @@ int32_t NumberBoxValue(const char *text) {
     char head[kNumberBoxCharacters + 1] = {};
     for (int i = 0; i < kNumberBoxCharacters && *text != '\0'; ++i) {
         int bytes = CharBytes(text);
-        head[i] = bytes == 1 ? *text : HalfWidthForm(text, kDashAsMinus);  // a box holds no words
+        head[i] = CharacterMeaning(text, bytes, kDashAsMinus);  // a box holds no words
         text += bytes;
     }
     // atoi is the rule itself: what it makes of the text is the value, and five digits cannot overflow.

@@ -1,6 +1,7 @@
 #include "pattern.h"
 
 #include "cp932_chars.h"
+#include "note_tracker.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ struct ParserState {
     int ignoredDepth;  // '(' beyond kMaxGroupDepth still open, each waiting for its ')'
     int32_t groupStart;
     int32_t groupEnd;
+
+    NoteTracker *tracker;  // null when no notes are wanted
 };
 
 bool ListFull(const ParserState *p) { return p->count >= kMaxFrames; }
@@ -61,10 +64,13 @@ void CompleteNumber(ParserState *p) {
     p->digitValue = 0;
     p->digitCount = 0;
     if (p->rangePending) {
+        if (p->tracker) NoteNumber(p->tracker, kNumberEndsRange, n, p->lastValue, p->groupClosed);
         AppendRange(p, n);
     } else if (p->countPending) {
+        if (p->tracker) NoteNumber(p->tracker, kNumberIsCount, n, p->lastValue, p->groupClosed);
         AppendRepeats(p, n);
     } else {
+        if (p->tracker) NoteNumber(p->tracker, kNumberIsFrame, n, p->lastValue, p->groupClosed);
         Append(p, n);
         p->lastValue = n;
         p->groupClosed = false;
@@ -108,14 +114,16 @@ bool IsDigit(unsigned char b) { return b >= '0' && b <= '9'; }
 
 bool IsLetter(unsigned char b) { return (b >= 'a' && b <= 'h') || (b >= 'A' && b <= 'H'); }
 
-// The byte of the table that a two-byte character stands for (a one-byte character is its
-// own byte): a full-width character counts as its half-width form; a dash (ー ‐ ―) is a range
-// mark right behind a digit or a letter (1ー10 and ｂー１０ typed in hiragana mode) and part of a
-// word elsewhere; every other two-byte character is skipped whole.
-unsigned char TwoByteTableByte(const char *text, unsigned char previous) {
+// The byte of the table that a character stands for: a one-byte character is its own byte, a
+// full-width character counts as its half-width form, a dash (ー ‐ ― ｰ) is a range mark right
+// behind a digit or a letter (1ー10 and ｂー１０ typed in hiragana mode) and part of a word
+// elsewhere; every other character is skipped whole.
+unsigned char TableByte(const char *text, int bytes, unsigned char previous) {
+    unsigned char first = static_cast<unsigned char>(*text);
+    if (bytes == 1 && first != kHalfWidthDash) return first;
     DashReading dash = IsDigit(previous) || IsLetter(previous) ? kDashAsMinus : kDashInWord;
-    char halfWidth = HalfWidthForm(text, dash);
-    return halfWidth != '\0' ? static_cast<unsigned char>(halfWidth) : kWithoutMeaning;
+    char meaning = CharacterMeaning(text, bytes, dash);
+    return meaning != '\0' ? static_cast<unsigned char>(meaning) : kWithoutMeaning;
 }
 
 // One non-digit byte, after any number before it has been completed. Returns false at the end.
@@ -164,25 +172,41 @@ bool InterpretByte(ParserState *p, unsigned char b) {
 
 }  // namespace
 
-void ParsePattern(const char *text, const VariableValues *values, int32_t list[kMaxFrames], int32_t *count) {
+void ParsePatternNoting(const char *text, const VariableValues *values, int32_t list[kMaxFrames],
+                        int32_t *count, ReadingNotes *notes) {
     ParserState p = {};
     p.list = list;
     p.values = values;
+    NoteTracker tracker;
+    if (notes != nullptr) {
+        StartNotes(&tracker, text, notes);
+        p.tracker = &tracker;
+    }
 
     unsigned char previous = kWithoutMeaning;  // the table byte of the character before
-    for (int bytes = 0;; text += bytes) {
-        bytes = CharBytes(text);
-        unsigned char b = bytes == 1 ? static_cast<unsigned char>(*text) : TwoByteTableByte(text, previous);
+    int32_t character = 0;                     // counted from 1, as the panel counts them
+    int bytes = 0;
+    for (const char *at = text;; at += bytes) {
+        bytes = CharBytes(at);
+        unsigned char b = TableByte(at, bytes, previous);
         previous = b;
+        ++character;
         if (IsDigit(b)) {
             if (p.digitCount < kMaxDigits) {  // digits beyond the seventh are dropped
                 p.digitValue = p.digitValue * 10 + (b - '0');
                 ++p.digitCount;
             }
+            if (p.tracker) NoteCharacter(p.tracker, character, int32_t(at - text), bytes, char(b));
             continue;
         }
         if (p.digitCount > 0) CompleteNumber(&p);
+        if (p.tracker)
+            NoteCharacter(p.tracker, character, int32_t(at - text), bytes, b < 0x80 ? char(b) : '\0');
         if (!InterpretByte(&p, b)) break;
     }
     *count = p.count;
+}
+
+void ParsePattern(const char *text, const VariableValues *values, int32_t list[kMaxFrames], int32_t *count) {
+    ParsePatternNoting(text, values, list, count, nullptr);
 }

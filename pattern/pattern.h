@@ -3,6 +3,8 @@
 
 #include <stdint.h>
 
+#include "reading_notes.h"
+
 constexpr int kMaxFrames = 10000;       // items a FrameList holds
 constexpr int kMaxDigits = 7;           // digits kept of one number
 constexpr int kMaxGroupDepth = 50;      // groups that may be open at once
@@ -22,10 +24,16 @@ struct FrameList {
 
 // Expands the NUL-terminated code page 932 text with the letters' values into
 // list[0 .. *count - 1]. The text is read one character at a time: a full-width character
-// counts as its half-width form, and a dash (ー ‐ ―) as '-' right behind a digit or a letter.
+// counts as its half-width form, and a dash (ー ‐ ― ｰ) as '-' right behind a digit or a letter.
 // Every text yields a list: characters without meaning are skipped whole. The list holds the first
 // kMaxFrames items of the expansion; once it is full nothing iterates further, so the
 // work is proportional to the length of the text plus kMaxFrames. A '(' while
 // kMaxGroupDepth groups are open is ignored together with the ')' that matches it, and a
 // ')' with no open group is ignored. *count is written once, at the end.
 void ParsePattern(const char *text, const VariableValues *values, int32_t list[kMaxFrames], int32_t *count);
+
+// The same, and the readings of the text that a user may not expect, into notes: the first
+// notes->capacity of them in the order of the text, and how many there are. The list is the
+// one ParsePattern makes.
+void ParsePatternNoting(const char *text, const VariableValues *values, int32_t list[kMaxFrames],
+                        int32_t *count, ReadingNotes *notes);

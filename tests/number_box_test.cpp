@@ -22,6 +22,7 @@ TEST(NumberBox, ReadsTheFirstFiveCharactersAsAtoiDoesAndNeverGivesZero) {
         {"\x81\x5b\x82\x53", -4},                                     // "ー４": a box holds no words
         {"\x81\x5d\x82\x53", -4},                                     // "‐４"
         {"\x81\x5c\x82\x53", -4},                                     // "―４"
+        {"\xb0" "4", -4},                                                // "ｰ4"
         {"\x81\x7b\x82\x54", 5},                                      // "＋５"
         {"\x81\x40\x81\x40\x81\x40\x81\x40" "7", 7},                  // "　　　　7"
         {"\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40" "7", 1},          // "　　　　　7": 7 is the sixth

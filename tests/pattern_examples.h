@@ -131,8 +131,8 @@ inline const std::vector<PatternExample> &PatternExamples() {
          {1, 3, 5, 5}},  // a lead byte before a byte that cannot follow it: the next byte counts
         {"\xb1"
          "3\xb2,1\xb0"
-         "2",
-         {3, 1, 2}},                    // "ｱ3ｲ,1ｰ2": one-byte kana mean nothing, ｰ included
+         "4,\xd9\xb0\xcc\xdf 5",
+         {3, 1, 2, 3, 4, 5}},  // "ｱ3ｲ,1ｰ4,ﾙｰﾌﾟ 5": one-byte kana mean nothing, but ｰ reads as ー
         {"123456789,5", {1234567, 5}},  // digits past the seventh are dropped, not a new number
         {"9999999", {9999999}},
         {"3-1x2", {3, 2, 1, 1}},

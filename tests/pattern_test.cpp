@@ -60,8 +60,8 @@ TEST(Pattern, FullWidthFormsAndWordsReadAsTheHalfWidthPattern) {
     // ア (A), イ (C), デ (f), ド (h), ベ (x), ト (g), ナ (i), ソ (\), 例, 漢.
     const char *const words[] = {"\x83\x41", "\x83\x43", "\x83\x66", "\x83\x68", "\x83\x78",
                                  "\x83\x67", "\x83\x69", "\x83\x5c", "\x97\xe1", "\x8a\xbf"};
-    const char *const dashes[] = {"\x81\x5b", "\x81\x5d",
-                                  "\x81\x5c"};  // ー ‐ ―, for '-' behind a digit or letter
+    const char *const dashes[] = {"\x81\x5b", "\x81\x5d", "\x81\x5c",
+                                  "\xb0"};  // ー ‐ ― ｰ, for '-' behind a digit or letter
 
     std::mt19937 random(932);
     auto Pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -86,7 +86,7 @@ TEST(Pattern, FullWidthFormsAndWordsReadAsTheHalfWidthPattern) {
             }
             size_t other = otherFor.find(c);
             if (c == '-' && MarksRange(last) && Pick(0, 1) == 0) {
-                typed += dashes[Pick(0, 2)];
+                typed += dashes[Pick(0, 3)];
             } else if (other != std::string::npos && Pick(0, 2) == 0) {
                 typed += others[other];
             } else if (Pick(0, 1) == 0) {
