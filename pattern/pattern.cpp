@@ -59,18 +59,19 @@ void AppendRepeats(ParserState *p, int32_t n) {
     p->countPending = false;
 }
 
+template <bool kNoting>
 void CompleteNumber(ParserState *p) {
     int32_t n = p->digitValue;
     p->digitValue = 0;
     p->digitCount = 0;
     if (p->rangePending) {
-        if (p->tracker) NoteNumber(p->tracker, kNumberEndsRange, n, p->lastValue, p->groupClosed);
+        if (kNoting) NoteNumber(p->tracker, kNumberEndsRange, n, p->lastValue, p->groupClosed);
         AppendRange(p, n);
     } else if (p->countPending) {
-        if (p->tracker) NoteNumber(p->tracker, kNumberIsCount, n, p->lastValue, p->groupClosed);
+        if (kNoting) NoteNumber(p->tracker, kNumberIsCount, n, p->lastValue, p->groupClosed);
         AppendRepeats(p, n);
     } else {
-        if (p->tracker) NoteNumber(p->tracker, kNumberIsFrame, n, p->lastValue, p->groupClosed);
+        if (kNoting) NoteNumber(p->tracker, kNumberIsFrame, n, p->lastValue, p->groupClosed);
         Append(p, n);
         p->lastValue = n;
         p->groupClosed = false;
@@ -120,7 +121,7 @@ bool IsLetter(unsigned char b) { return (b >= 'a' && b <= 'h') || (b >= 'A' && b
 // elsewhere; every other character is skipped whole.
 unsigned char TableByte(const char *text, int bytes, unsigned char previous) {
     unsigned char first = static_cast<unsigned char>(*text);
-    if (bytes == 1 && first != kHalfWidthDash) return first;
+    if (bytes == 1 && first != kHalfWidthDash) return first;  // ASCII does not come here: see Scan
     DashReading dash = IsDigit(previous) || IsLetter(previous) ? kDashAsMinus : kDashInWord;
     char meaning = CharacterMeaning(text, bytes, dash);
     return meaning != '\0' ? static_cast<unsigned char>(meaning) : kWithoutMeaning;
@@ -172,41 +173,57 @@ bool InterpretByte(ParserState *p, unsigned char b) {
 
 }  // namespace
 
-void ParsePatternNoting(const char *text, const VariableValues *values, int32_t list[kMaxFrames],
-                        int32_t *count, ReadingNotes *notes) {
-    ParserState p = {};
-    p.list = list;
-    p.values = values;
-    NoteTracker tracker;
-    if (notes != nullptr) {
-        StartNotes(&tracker, text, notes);
-        p.tracker = &tracker;
-    }
+namespace {
 
+// The scan, with or without notes: a parse that wants none does not pay for them.
+template <bool kNoting>
+int32_t Scan(const char *text, const VariableValues *values, int32_t *list, NoteTracker *tracker) {
+    ParserState state = {};  // a local of the scan, so that its fields can live in registers
+    ParserState *p = &state;
+    p->list = list;
+    p->values = values;
+    p->tracker = tracker;
     unsigned char previous = kWithoutMeaning;  // the table byte of the character before
     int32_t character = 0;                     // counted from 1, as the panel counts them
     int bytes = 0;
     for (const char *at = text;; at += bytes) {
-        bytes = CharBytes(at);
-        unsigned char b = TableByte(at, bytes, previous);
+        unsigned char b = static_cast<unsigned char>(*at);
+        bytes = 1;
+        if (b >= 0x80) {  // ASCII, most of a pattern, is its own table byte
+            bytes = CharBytes(at);
+            b = TableByte(at, bytes, previous);
+        }
         previous = b;
-        ++character;
+        if (kNoting) ++character;
         if (IsDigit(b)) {
-            if (p.digitCount < kMaxDigits) {  // digits beyond the seventh are dropped
-                p.digitValue = p.digitValue * 10 + (b - '0');
-                ++p.digitCount;
+            if (p->digitCount < kMaxDigits) {  // digits beyond the seventh are dropped
+                p->digitValue = p->digitValue * 10 + (b - '0');
+                ++p->digitCount;
             }
-            if (p.tracker) NoteCharacter(p.tracker, character, int32_t(at - text), bytes, char(b));
+            if (kNoting) NoteCharacter(p->tracker, character, int32_t(at - text), bytes, char(b));
             continue;
         }
-        if (p.digitCount > 0) CompleteNumber(&p);
-        if (p.tracker)
-            NoteCharacter(p.tracker, character, int32_t(at - text), bytes, b < 0x80 ? char(b) : '\0');
-        if (!InterpretByte(&p, b)) break;
+        if (p->digitCount > 0) CompleteNumber<kNoting>(p);
+        if (kNoting)
+            NoteCharacter(p->tracker, character, int32_t(at - text), bytes, b < 0x80 ? char(b) : '\0');
+        if (!InterpretByte(p, b)) break;
     }
-    *count = p.count;
+    return p->count;
+}
+
+}  // namespace
+
+void ParsePatternNoting(const char *text, const VariableValues *values, int32_t list[kMaxFrames],
+                        int32_t *count, ReadingNotes *notes) {
+    if (notes == nullptr) {
+        *count = Scan<false>(text, values, list, nullptr);
+        return;
+    }
+    NoteTracker tracker;
+    StartNotes(&tracker, text, notes);
+    *count = Scan<true>(text, values, list, &tracker);
 }
 
 void ParsePattern(const char *text, const VariableValues *values, int32_t list[kMaxFrames], int32_t *count) {
-    ParsePatternNoting(text, values, list, count, nullptr);
+    *count = Scan<false>(text, values, list, nullptr);
 }
