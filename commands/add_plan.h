@@ -14,8 +14,11 @@ struct AddPlan {
     int32_t firstSkipped;  // the first of them, when skipped > 0
 };
 
-// Plans the add command on a clip of frameCount frames (none exist when it is negative).
-void PlanAddPattern(const char *text, const VariableValues *values, int frameCount, AddPlan *plan);
+// Plans the add command on a clip of frameCount frames (none exist when it is negative), and
+// writes the pattern's reading notes into notes unless it is null.
+void PlanAddPattern(const char *text, const VariableValues *values, int frameCount, AddPlan *plan,
+                    ReadingNotes *notes = nullptr);
 
 // The expansion alone, for when no clip is known: every item is listed, none is skipped.
-void PlanExpansionOnly(const char *text, const VariableValues *values, AddPlan *plan);
+void PlanExpansionOnly(const char *text, const VariableValues *values, AddPlan *plan,
+                       ReadingNotes *notes = nullptr);

@@ -5,6 +5,7 @@
 #include "commands/add_plan.h"
 #include "pattern/cp932_chars.h"
 #include "decimal_text.h"
+#include "note_phrase.h"
 #include "pattern/number_box.h"
 
 namespace {
@@ -32,7 +33,7 @@ const char kDigitsLeftAlone[] = "\x8c\x85\x82\xf0\x92\xb4\x82\xa6\x82\xe9\x82\xb
 const char kMore[] = "\x81" "c";  // "…"
 // clang-format on
 const int kMoreBytes = 2;
-const int kPhraseBytes = 160;  // the longest phrase, its numbers included, with room to spare
+const int kPhraseBytes = kNotePhraseBytes + 8;  // the longest phrase, a note's, and its full stop
 const int kWidestCharacter = 1024;
 
 // The text being laid out: up to lines lines, none wider than lineWidth.
@@ -40,9 +41,10 @@ struct Writer {
     char *text;
     int length;
     PreviewLayout layout;
-    int line;        // the line being written, from 0
-    int used;        // width taken on it so far
-    bool outOfRoom;  // a phrase did not fit: nothing more is written
+    int line;         // the line being written, from 0
+    int used;         // width taken on it so far
+    bool outOfRoom;   // a phrase did not fit: nothing more is written
+    bool endsInMore;  // and the text already ends in 「…」
 };
 
 int CharWidth(const Writer *w, const char *character, int bytes) {
@@ -117,6 +119,7 @@ void PutPhrase(Writer *w, Phrase *phrase) {
 
 // Ends a cut list with " …" where it fits: on the last line PutNumbers keeps room for it.
 void PutMore(Writer *w) {
+    if (w->endsInMore) return;
     int space = w->used > 0 ? w->layout.spaceWidth : 0;
     if (w->used + space + w->layout.wideWidth > w->layout.lineWidth) return;
     if (space > 0) Put(w, " ", 1, space);
@@ -209,6 +212,33 @@ void PutSummary(Writer *w, const AddPlan *plan, int clip) {
     }
 }
 
+// The first reading note of the pattern and how many follow it, on a line of its own after the
+// summary. It takes what room the lines have left, so a long one crowds out the numbers, never
+// the summary; one that does not fit is cut between characters and ends in 「…」.
+void PutFirstNote(Writer *w, const char *pattern, const ReadingNotes *notes) {
+    if (notes->kept == 0 || w->outOfRoom || (w->used > 0 && !NewLine(w))) return;
+    Phrase phrase;
+    phrase.length = WriteNotePhrase(pattern, notes->notes[0], notes->total - 1, phrase.text);
+    Add(&phrase, kFullStop);
+    for (int i = 0; i < phrase.length;) {
+        int bytes = CharBytes(phrase.text + i, phrase.length - i);
+        int width = CharWidth(w, phrase.text + i, bytes);
+        // The last line keeps room for 「…」 until the full stop, which is as wide.
+        bool last = i + bytes == phrase.length;
+        int reserve = IsLastLine(w) && !last ? w->layout.wideWidth : 0;
+        if (w->used + width + reserve <= w->layout.lineWidth) {
+            Put(w, phrase.text + i, bytes, width);
+            i += bytes;
+        } else if (w->used == 0 || !NewLine(w)) {
+            if (w->used + w->layout.wideWidth <= w->layout.lineWidth)
+                Put(w, kMore, kMoreBytes, w->layout.wideWidth);
+            w->outOfRoom = true;
+            w->endsInMore = true;
+            return;
+        }
+    }
+}
+
 int Clamped(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
 
 // Brings the layout into range and narrows it to what the buffer holds: every byte is at
@@ -223,7 +253,7 @@ Writer StartWriter(PreviewLayout layout, char *text) {
     if (layout.wideWidth / 2 < narrowest) narrowest = layout.wideWidth / 2;
     int widest = ((kPreviewTextBytes - 1) / layout.lines - 2) * narrowest;
     layout.lineWidth = Clamped(layout.lineWidth, 0, widest);
-    return Writer{text, 0, layout, 0, 0, false};
+    return Writer{text, 0, layout, 0, 0, false, false};
 }
 
 }  // namespace
@@ -231,14 +261,17 @@ Writer StartWriter(PreviewLayout layout, char *text) {
 int BuildPreview(const char *pattern, const VariableValues *values, int clip, PreviewNotice notice,
                  PreviewLayout layout, char text[kPreviewTextBytes]) {
     AddPlan plan;
+    ReadingNote first;
+    ReadingNotes notes = {&first, 1, 0, 0};
     if (clip >= 0) {
-        PlanAddPattern(pattern, values, clip, &plan);
+        PlanAddPattern(pattern, values, clip, &plan, &notes);
     } else {
-        PlanExpansionOnly(pattern, values, &plan);
+        PlanExpansionOnly(pattern, values, &plan, &notes);
     }
     Writer w = StartWriter(layout, text);
     PutNotice(&w, notice);
     PutSummary(&w, &plan, clip);
+    PutFirstNote(&w, pattern, &notes);
     PutNumbers(&w, &plan.items);
     text[w.length] = '\0';
     return w.length;

@@ -108,7 +108,7 @@ void DecideWaiting(NoteTracker *t, NotedCharacter c, char meaning) {
 // A range mark followed, after any spaces, by a letter: the range ends nowhere.
 void FollowRangeMark(NoteTracker *t, NotedCharacter c, char meaning) {
     if (t->rangeMarkWaits && meaning != ' ') {
-        if (IsBoxLetter(meaning)) Add(t, kNoteRangeEndsAtLetter, t->rangeMark, c);
+        if (IsBoxLetter(meaning)) Add(t, kNoteRangeEndsAtLetter, t->rangeMark, c, 0, 0, BoxOf(meaning));
         t->rangeMarkWaits = false;
     }
     if (IsRangeMark(meaning)) {
@@ -134,6 +134,7 @@ void NoteCharacter(NoteTracker *t, int32_t character, int32_t offset, int32_t by
         if (!IsDigit(t->previousMeaning)) {
             t->number = c;
             t->numberBehindBracket = t->previousMeaning == ')';
+            t->bracket = t->previous;
         } else {
             t->number.span.bytes = offset + bytes - t->number.span.offset;
         }
@@ -161,7 +162,7 @@ void NoteNumber(NoteTracker *t, NotedNumber reading, int32_t n, int32_t lastValu
         t->lastEndedRange = true;
     } else if (reading == kNumberIsFrame) {
         t->lastEndedRange = false;
-        if (groupClosed && t->numberBehindBracket) Add(t, kNoteNumberBehindBracket, t->number);
+        if (groupClosed && t->numberBehindBracket) Add(t, kNoteNumberBehindBracket, t->number, t->bracket);
     } else if (t->countByLetter) {
         const TextSpan &letter = t->countAnnouncer.span;
         if (t->number.span.offset > letter.offset + letter.bytes) {

@@ -44,6 +44,7 @@ struct NoteTracker {
 
     NotedCharacter number;     // the digits being read, as one span
     bool numberBehindBracket;  // its first digit stands right behind ')'
+    NotedCharacter bracket;    // that ')'
 };
 
 // Starts watching the NUL-terminated text for notes into notes, emptied first.

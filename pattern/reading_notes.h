@@ -27,11 +27,13 @@ struct ReadingNote {
     ReadingNoteKind kind;
     int32_t character;  // where the note stands, counted in characters from 1 as the panel does
     TextSpan text;      // the characters concerned, as typed (the word, the dash, the mark, the digits)
-    TextSpan other;     // the letter (a range that ends at one, a count without a mark) or the
-                        // character a dash stands behind (a dash before a word); else empty
+    TextSpan other;     // the letter (a range that ends at one, a count without a mark), the
+                        // character a dash stands behind (a dash before a word) or the ')' (a
+                        // number behind a bracket); else empty
     int32_t number;     // the number that a count repeats (a count of a range's last number)
     int32_t count;      // the count (a count of a range's last number, a count without a mark)
-    int32_t letter;     // the box, 0 for a to 7 for h: the letter a kana looks like, or whose count
+    int32_t letter;     // the box, 0 for a to 7 for h: the letter a kana looks like, a range
+                        // ends at, or whose count it is; else -1
 };
 
 // Where the parser writes notes: the first capacity of them in the order of the text, and how

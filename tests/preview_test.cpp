@@ -10,6 +10,7 @@
 #include "commands/add_plan.h"
 #include "cp932.h"
 #include "panel/decimal_text.h"
+#include "panel/note_phrase.h"
 #include "pattern/cp932_chars.h"
 #include "pattern/number_box.h"
 
@@ -106,6 +107,16 @@ TEST(PreviewText, SaysWhatTheAddButtonWouldDo) {
          "クリップ未確認。\n番号2個。\n1\n2"},
         {"a number wider than a line", "100-101", 1, kClipUnknown, kNone, PreviewLayout{40, 3, 20, 1, 2},
          "クリップ未確認。\n番号2個。\n…"},
+        {"a reading note between the summary and the numbers, and how many more", "ED 100-120", 1, 100, kNone,
+         Cells(60, 3),
+         "220フレームを追加。クリップ100フレーム。\n※ED の E と D は数値欄 e、d の値として読みます（ほか1件）。\n"
+         "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 …"},
+        {"a note on the last line", "a,5", 7, 100, kNone, Cells(100, 2),
+         "5フレームを追加。クリップ100フレーム。\n"
+         "※5 は a の回数として読みます。フレーム番号にするなら a1,5 のように先に回数を書きます。 …"},
+        {"a note cut short, never the summary", "a,5", 7, 100, kNone, Cells(40, 2),
+         "5フレームを追加。クリップ100フレーム。\n※5 は a の回数として読みます。フレー…"},
+        {"no line left for a note", "a,5", 7, 100, kNone, Cells(41, 1), "5フレームを追加。クリップ100フレーム。 …"},
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -132,6 +143,18 @@ int Width(const PreviewLayout &layout, const std::string &text) {
 }
 
 // The notice and the summary on one line, as a layout with room for all of them lays them out.
+// The first reading note's phrase with its full stop, as the preview shows it; "" for none.
+std::string NotePhrase(const char *pattern, const VariableValues &values) {
+    static FrameList list;
+    ReadingNote first;
+    ReadingNotes notes = {&first, 1, 0, 0};
+    ParsePatternNoting(pattern, &values, list.numbers, &list.count, &notes);
+    if (notes.kept == 0) return "";
+    char phrase[kNotePhraseBytes];
+    WriteNotePhrase(pattern, first, notes.total - 1, phrase);
+    return phrase + Cp932("。");
+}
+
 std::string SummaryLine(const char *pattern, const VariableValues &values, int clip, PreviewNotice notice) {
     static char text[kPreviewTextBytes];
     BuildPreview(pattern, &values, clip, notice, PreviewLayout{1000, 2, 1, 1, 2}, text);
@@ -146,7 +169,7 @@ std::string SummaryLine(const char *pattern, const VariableValues &values, int c
 // the room kept for " …".
 TEST(PreviewText, ListsAPrefixOfThePlanWithinTheLayout) {
     std::mt19937 random(7);
-    const std::string alphabet = "0123456789()-x,a \x83\x5c";
+    const std::string alphabet = "0123456789()-x,a \x83\x5cE?\x81\x5b";
     auto Pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     const std::string more = Cp932(" …");
     const std::string fullStop = Cp932("。");
@@ -206,8 +229,36 @@ TEST(PreviewText, ListsAPrefixOfThePlanWithinTheLayout) {
             }
         }
 
+        // The first note, if any, stands on lines of its own after the summary: pieces of its
+        // phrase in order, broken where the next character does not fit, the last line perhaps
+        // with " …" when no line is left for the numbers, or cut short with 「…」.
+        std::string note = NotePhrase(pattern.c_str(), values);
+        bool noteCut = false;
+        for (size_t consumed = 0; !note.empty() && firstListLine < lines.size() && consumed < note.size();
+             ++firstListLine) {
+            std::string piece = lines[firstListLine];
+            bool lastLine = firstListLine + 1 == lines.size();
+            const std::string ellipsis = Cp932("…");
+            if (note.compare(consumed, piece.size(), piece) != 0 && lastLine) {
+                bool numbersLeftOut = piece.size() >= more.size() &&
+                                      piece.compare(piece.size() - more.size(), more.size(), more) == 0 &&
+                                      consumed + piece.size() - more.size() == note.size();
+                ASSERT_TRUE(numbersLeftOut ||
+                            piece.compare(piece.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0)
+                    << what;
+                noteCut = !numbersLeftOut;
+                piece.resize(piece.size() - (numbersLeftOut ? more.size() : ellipsis.size()));
+            }
+            ASSERT_EQ(note.compare(consumed, piece.size(), piece), 0) << what;
+            consumed += piece.size();
+            if (!lastLine && consumed < note.size()) {
+                std::string next = Characters(note.substr(consumed)).front();
+                ASSERT_GT(Width(layout, piece) + Width(layout, next), layout.lineWidth) << what;
+            }
+        }
+
         std::vector<int> listed;
-        bool cut = false;
+        bool cut = noteCut;
         for (size_t i = firstListLine; i < lines.size(); ++i) {
             std::string line = lines[i];
             if (line == Cp932("…")) line = " " + line;  // not even the first number fitted its line
