@@ -153,9 +153,13 @@ int HOST_CALL StartOnlyGetSelection(EditHandle, int *start, int *) {
     *start = 0;
     return 0;
 }
+int HOST_CALL EndOnlyGetSelection(EditHandle, int *, int *end) {
+    *end = 3;
+    return 0;
+}
 
 TEST_F(Commands, DeleteDeclinesWhenTheHostReportsNoSelection) {
-    for (auto getSelection : {SilentGetSelection, StartOnlyGetSelection}) {
+    for (auto getSelection : {SilentGetSelection, StartOnlyGetSelection, EndOnlyGetSelection}) {
         StartRecordingHost(&host, 10);
         HostFunctions silent = *RecordingHostFunctions();
         silent.GetSelection = getSelection;

@@ -47,15 +47,26 @@ TEST(SelectionLetters, ReadsTheSelectionAsFrameNumbersThenTheClipLength) {
 }
 
 int HOST_CALL SilentGetSelection(EditHandle, int *, int *) { return 0; }
+int HOST_CALL StartOnlyGetSelection(EditHandle, int *start, int *) {
+    *start = 0;
+    return 0;
+}
+int HOST_CALL EndOnlyGetSelection(EditHandle, int *, int *end) {
+    *end = 3;
+    return 0;
+}
 
+// An end the host leaves unwritten must not pass for frame 1.
 TEST(SelectionLetters, AHostThatWritesNoSelectionLeavesItOutsideTheClip) {
-    RecordingHost host;
-    StartRecordingHost(&host, 10);
-    HostFunctions silent = *RecordingHostFunctions();
-    silent.GetSelection = SilentGetSelection;
-    SelectionNumbers selection;
-    ReadSelectionNumbers(&silent, RecordingEditHandle(), &selection);
-    EXPECT_EQ(selection.fit, kSelectionOutsideClip);
+    for (auto getSelection : {SilentGetSelection, StartOnlyGetSelection, EndOnlyGetSelection}) {
+        RecordingHost host;
+        StartRecordingHost(&host, 10);
+        HostFunctions silent = *RecordingHostFunctions();
+        silent.GetSelection = getSelection;
+        SelectionNumbers selection;
+        ReadSelectionNumbers(&silent, RecordingEditHandle(), &selection);
+        EXPECT_EQ(selection.fit, kSelectionOutsideClip);
+    }
 }
 
 }  // namespace
