@@ -150,12 +150,14 @@ TEST(ExpandTool, RefusesCharactersThatThePanelWouldNotReceiveAsThemselves) {
 TEST(ExpandTool, NeedsACodePage932ConverterOnlyForCharactersOtherThanAscii) {
     char text[16];
     TextSink sink = {text, sizeof text, 0};
-    Utf8Conversion ascii = ConvertUtf8ToCp932(TextSource{"1-3,a", nullptr}, &sink, "NO-SUCH-ENCODING");
+    TextSource source = {"1-3,a", nullptr, 0};
+    Utf8Conversion ascii = ConvertUtf8ToCp932(&source, &sink, "NO-SUCH-ENCODING");
     EXPECT_EQ(ascii.verdict, kUtf8Converted);
     EXPECT_STREQ(text, "1-3,a");
 
     sink = TextSink{text, sizeof text, 0};
-    Utf8Conversion word = ConvertUtf8ToCp932(TextSource{"1 例", nullptr}, &sink, "NO-SUCH-ENCODING");
+    source = TextSource{"1 例", nullptr, 0};
+    Utf8Conversion word = ConvertUtf8ToCp932(&source, &sink, "NO-SUCH-ENCODING");
     EXPECT_EQ(word.verdict, kUtf8NoConverter);
     EXPECT_EQ(word.character.codePoint, 0x4F8Bu);
     EXPECT_STREQ(word.character.text, "例");
@@ -284,6 +286,38 @@ TEST(ExpandTool, FailsWhenItsOutputCannotBeWritten) {
     }
 }
 
+// A pattern that could not be read whole is no pattern: the tool must not print the list of
+// the part it read.
+TEST(ExpandTool, FailsWhenStandardInputCannotBeRead) {
+    struct Case {
+        const char *what;
+        const char *path;
+        const char *mode;
+        const char *reason;
+    };
+    const Case inputs[] = {
+        {"a folder", "/", "r", "Is a directory"},
+        {"a stream open for writing only", "/dev/null", "w", "Bad file descriptor"},
+    };
+    for (const Case &input : inputs) {
+        for (std::vector<const char *> args :
+             {std::vector<const char *>{"-"}, {"--count", "-"}, {"--cp932", "-"}}) {
+            args.insert(args.begin(), "vennick-expand");
+            FILE *in = fopen(input.path, input.mode);
+            ASSERT_NE(in, nullptr) << input.what;
+            FILE *out = tmpfile();
+            FILE *err = tmpfile();
+            EXPECT_EQ(RunExpand(int(args.size()), args.data(), in, out, err), 1) << input.what;
+            fclose(in);
+            EXPECT_EQ(ReadAll(out), "") << input.what;
+            EXPECT_EQ(ReadAll(err),
+                      std::string("vennick-expand: cannot read the pattern from standard input: ") +
+                          input.reason + "\n")
+                << input.what;
+        }
+    }
+}
+
 TEST(ExpandTool, HelpShowsUsageAndExamples) {
     ToolRun run = Expand({"--help"});
     EXPECT_EQ(run.exitCode, 0);
@@ -291,13 +325,34 @@ TEST(ExpandTool, HelpShowsUsageAndExamples) {
     EXPECT_NE(run.out.find("(1,2)x3"), std::string::npos);
 }
 
-TEST(ExpandTool, ProgramRunsFromTheCommandLine) {
-    FILE *pipe = popen(VENNICK_EXPAND_PATH " --set a=5 '(1-3)x2,a2'; echo \"exit $?\"", "r");
-    ASSERT_NE(pipe, nullptr);
+// What a shell command writes on its standard output.
+std::string Shell(const std::string &command) {
+    FILE *pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return "<popen failed>";
     std::string text;
     for (int c; (c = fgetc(pipe)) != EOF;) text += char(c);
     pclose(pipe);
-    EXPECT_EQ(text, "1 2 3 1 2 3 5 5\nexit 0\n");
+    return text;
+}
+
+TEST(ExpandTool, ProgramRunsFromTheCommandLine) {
+    struct Case {
+        const char *arguments;  // and redirections, as a shell reads them
+        const char *out;        // standard output, then the exit status
+        const char *err;
+    };
+    const Case cases[] = {
+        {"--set a=5 '(1-3)x2,a2'", "1 2 3 1 2 3 5 5\nexit 0\n", ""},
+        {"--count - < /", "exit 1\n",
+         "vennick-expand: cannot read the pattern from standard input: Is a directory\n"},
+        {"--count - <&-", "exit 1\n",
+         "vennick-expand: cannot read the pattern from standard input: Bad file descriptor\n"},
+    };
+    for (const Case &c : cases) {
+        std::string command = std::string(VENNICK_EXPAND_PATH " ") + c.arguments;
+        EXPECT_EQ(Shell(command + " 2>/dev/null; echo \"exit $?\""), c.out) << c.arguments;
+        EXPECT_EQ(Shell(command + " 2>&1 >/dev/null"), c.err) << c.arguments;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "expand_cli.h"
 
+#include <errno.h>
 #include <string.h>
 
 #include "commands/add_plan.h"
@@ -42,8 +43,9 @@ const char kHelp[] =
     "The pattern is cut to its first 9999 bytes of code page 932, as the pattern box holds no\n"
     "more. The list stops at 10000 numbers, those that the add button skips included.\n"
     "\n"
-    "Exit status: 0; 2 after a usage error or refused text; 1 when the output cannot be written,\n"
-    "or when this system's iconv has no CP932 converter for a character other than ASCII.\n"
+    "Exit status: 0; 2 after a usage error or refused text; 1 when standard input cannot be read,\n"
+    "when the output cannot be written, or when this system's iconv has no CP932 converter for a\n"
+    "character other than ASCII.\n"
     "\n"
     "  pattern             frames                  what it shows\n"
     "  1,3,5-10            1 3 5 6 7 8 9 10        numbers and ranges; _ and ~ mark ranges too\n"
@@ -130,7 +132,7 @@ int TextRefused(FILE *err, const char *what, const Utf8Conversion &refusal) {
 
 // The text of source as the panel would receive it: the bytes as they stand, or converted
 // from UTF-8.
-Utf8Conversion ReadText(TextSource source, bool cp932, char *text, size_t capacity) {
+Utf8Conversion ReadText(TextSource *source, bool cp932, char *text, size_t capacity) {
     TextSink sink = {text, capacity, 0};
     if (!cp932) return ConvertUtf8ToCp932(source, &sink);
     CopyBytes(source, &sink);
@@ -215,7 +217,8 @@ int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err)
         values.value[i] = 1;  // as an empty box
         if (settings[i] == nullptr) continue;
         char box[kNumberBoxBytes + 1];  // as the panel reads a box
-        Utf8Conversion conversion = ReadText(TextSource{settings[i], nullptr}, cp932, box, sizeof box);
+        TextSource source = {settings[i], nullptr, 0};
+        Utf8Conversion conversion = ReadText(&source, cp932, box, sizeof box);
         if (conversion.verdict != kUtf8Converted) {
             char what[] = "the text of --set L";
             what[sizeof what - 2] = char('a' + i);
@@ -224,8 +227,14 @@ int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err)
         values.value[i] = NumberBoxValue(box);
     }
     static char pattern[kMaxPatternBytes + 1];
-    TextSource source = {patternArgument, fromInput ? in : nullptr};
-    Utf8Conversion conversion = ReadText(source, cp932, pattern, sizeof pattern);
+    TextSource source = {patternArgument, fromInput ? in : nullptr, 0};
+    Utf8Conversion conversion = ReadText(&source, cp932, pattern, sizeof pattern);
+    // Before the verdict: a read that fails within a character leaves it cut short.
+    if (source.readError != 0) {
+        Write(err, "vennick-expand: cannot read the pattern from standard input: %s\n",
+              strerror(source.readError));
+        return 1;
+    }
     if (conversion.verdict != kUtf8Converted) return TextRefused(err, "the pattern", conversion);
 
     static AddPlan plan;

@@ -1,5 +1,6 @@
 #include "utf8_to_cp932.h"
 
+#include <errno.h>
 #include <iconv.h>
 #include <string.h>
 
@@ -14,6 +15,7 @@ int NextByte(TextSource *source) {
         return static_cast<unsigned char>(*source->argument++);
     }
     int c = fgetc(source->file);
+    if (c == EOF && ferror(source->file) != 0) source->readError = errno != 0 ? errno : EIO;
     return c == EOF || c == '\0' ? kEnd : c;
 }
 
@@ -111,24 +113,24 @@ Utf8Verdict PutConverted(Converters *converters, const char *sequence, int bytes
 
 }  // namespace
 
-void CopyBytes(TextSource source, TextSink *sink) {
+void CopyBytes(TextSource *source, TextSink *sink) {
     Put(sink, "", 0);
-    for (int c; (c = NextByte(&source)) != kEnd;) {
+    for (int c; (c = NextByte(source)) != kEnd;) {
         char byte = char(c);
         Put(sink, &byte, 1);
     }
 }
 
-Utf8Conversion ConvertUtf8ToCp932(TextSource source, TextSink *sink, const char *encoding) {
+Utf8Conversion ConvertUtf8ToCp932(TextSource *source, TextSink *sink, const char *encoding) {
     Put(sink, "", 0);
     Utf8Conversion conversion = {};
     Converters converters = {encoding, iconv_t(-1), iconv_t(-1), false};
-    for (int first; conversion.verdict == kUtf8Converted && (first = NextByte(&source)) != kEnd;) {
+    for (int first; conversion.verdict == kUtf8Converted && (first = NextByte(source)) != kEnd;) {
         char sequence[4] = {char(first)};
         int bytes = SequenceBytes(first);
         bool valid = bytes > 0;
         for (int i = 1; valid && i < bytes; ++i) {
-            int next = NextByte(&source);
+            int next = NextByte(source);
             valid = i == 1 ? SecondByteFits(first, next) : next >= 0x80 && next <= 0xBF;
             sequence[i] = char(next);
         }

@@ -7,9 +7,11 @@
 #include <stdio.h>
 
 // Where text comes from: a NUL-terminated argument, or a file read up to its end or a NUL.
+// A file that fails to read ends there, and readError keeps the errno of the failure.
 struct TextSource {
     const char *argument;  // read when file is null
     FILE *file;
+    int readError;  // 0 while every read has succeeded
 };
 
 // Where the text goes: bytes[0 .. length - 1], kept to capacity - 1 bytes and ended with a
@@ -21,7 +23,7 @@ struct TextSink {
 };
 
 // Appends the source's bytes as they stand. Reads the whole source.
-void CopyBytes(TextSource source, TextSink *sink);
+void CopyBytes(TextSource *source, TextSink *sink);
 
 enum Utf8Verdict {
     kUtf8Converted,    // the whole source, every character as itself
@@ -49,4 +51,4 @@ struct Utf8Conversion {
 // that character is typed or pasted: iconv's CP932 also turns some characters into others
 // (〜 into ～, − into －) that Windows leaves as '?' or turns into yet others. Reads the whole
 // source, or stops at the first byte or character that it refuses, and says which.
-Utf8Conversion ConvertUtf8ToCp932(TextSource source, TextSink *sink, const char *encoding = "CP932");
+Utf8Conversion ConvertUtf8ToCp932(TextSource *source, TextSink *sink, const char *encoding = "CP932");
