@@ -110,7 +110,7 @@ TEST(ExpandTool, RefusesCharactersThatThePanelWouldNotReceiveAsThemselves) {
     struct Case {
         std::vector<const char *> args;
         std::string input;
-        const char *problem;  // the first line of standard error
+        const char *problem;  // the one line of standard error
     };
     const Case cases[] = {
         {{"1〜5"}, "", "the pattern holds 〜 (U+301C), which the panel cannot receive; type ～ (U+FF5E)"},
@@ -143,7 +143,7 @@ TEST(ExpandTool, RefusesCharactersThatThePanelWouldNotReceiveAsThemselves) {
         ToolRun run = Expand(c.args, c.input);
         EXPECT_EQ(run.exitCode, 2) << c.problem;
         EXPECT_EQ(run.out, "") << c.problem;
-        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), std::string("vennick-expand: ") + c.problem);
+        EXPECT_EQ(run.err, std::string("vennick-expand: ") + c.problem + "\n");  // without the usage
     }
 }
 
@@ -268,9 +268,8 @@ TEST(ExpandTool, RefusesTextThatIsNotUtf8) {
         ToolRun run = Expand(c.args, "\xff");
         EXPECT_EQ(run.exitCode, 2) << c.args.back();
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(
-            run.err.substr(0, run.err.find('\n')),
-            std::string("vennick-expand: ") + c.what + " is not UTF-8; give --cp932 for code page 932 bytes");
+        EXPECT_EQ(run.err, std::string("vennick-expand: ") + c.what +
+                               " is not UTF-8; give --cp932 for code page 932 bytes\n");
     }
 }
 

@@ -100,24 +100,24 @@ int UsageError(FILE *err, const char *problem, const char *argument = nullptr) {
     return 2;
 }
 
-// Says why text was refused: what (the pattern, or the text of --set L) and the conversion's
-// verdict. Returns the exit code.
+// Says in one line why text was refused: what (the pattern, or the text of --set L) and the
+// conversion's verdict. No usage follows, as the arguments were used rightly. Returns the exit
+// code.
 int TextRefused(FILE *err, const char *what, const Utf8Conversion &refusal) {
     const Utf8Character &c = refusal.character;
     switch (refusal.verdict) {
     case kUtf8Invalid:
-        Write(err, "vennick-expand: %s is not UTF-8; give --cp932 for code page 932 bytes\n%s", what, kUsage);
+        Write(err, "vennick-expand: %s is not UTF-8; give --cp932 for code page 932 bytes\n", what);
         return 2;
     case kUtf8NotInCp932:
         if (refusal.hasStandIn) {
-            Write(
-                err,
-                "vennick-expand: %s holds %s (U+%04X), which the panel cannot receive; type %s (U+%04X)\n%s",
-                what, c.text, unsigned(c.codePoint), refusal.standIn.text,
-                unsigned(refusal.standIn.codePoint), kUsage);
+            Write(err,
+                  "vennick-expand: %s holds %s (U+%04X), which the panel cannot receive; type %s (U+%04X)\n",
+                  what, c.text, unsigned(c.codePoint), refusal.standIn.text,
+                  unsigned(refusal.standIn.codePoint));
         } else {
-            Write(err, "vennick-expand: %s holds %s (U+%04X), which code page 932 lacks\n%s", what, c.text,
-                  unsigned(c.codePoint), kUsage);
+            Write(err, "vennick-expand: %s holds %s (U+%04X), which code page 932 lacks\n", what, c.text,
+                  unsigned(c.codePoint));
         }
         return 2;
     case kUtf8NoConverter:
