@@ -77,6 +77,34 @@ TEST(ExpandTool, CutsThePatternToItsFirst9999Bytes) {
     EXPECT_EQ(Expand({words.c_str()}).out, "1\n");
 }
 
+// The panel reads no more than the first 9999 bytes of the pattern box, whatever it holds
+// after them: a character there is not refused. A two-byte character that starts at the last
+// byte is read, and refused if it must be; the lone lead byte left of it means nothing.
+TEST(ExpandTool, ChecksOnlyThePatternsFirst9999Bytes) {
+    struct Case {
+        const char *what;
+        std::string pattern;
+        int exitCode;
+        const char *out;
+    };
+    const std::string filled(kMaxPatternBytes - 2, ' ');  // ends where "12" reaches the limit
+    const Case cases[] = {
+        {"a digit after the limit", filled + "123", 0, "12\n"},
+        {"a character code page 932 lacks after the limit", filled + "12é", 0, "12\n"},
+        {"one the panel receives as another after the limit", filled + "12〜5", 0, "12\n"},
+        {"a byte that is not UTF-8 after the limit", filled + "12\xff", 0, "12\n"},
+        {"a character code page 932 lacks at the last byte", filled + "1é", 2, ""},
+        {"a two-byte character at the last byte", filled + "1２", 0, "1\n"},
+        {"one the panel receives as another at the last byte", filled + "1〜", 2, ""},
+    };
+    for (const Case &c : cases) {
+        for (const ToolRun &run : {Expand({c.pattern.c_str()}), Expand({"-"}, c.pattern)}) {
+            EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
+            EXPECT_EQ(run.out, c.out) << c.what;
+        }
+    }
+}
+
 // Without --cp932 the text is UTF-8, as a Linux terminal and its input method write it.
 TEST(ExpandTool, ReadsUtf8AsCodePage932) {
     struct Case {
@@ -95,6 +123,10 @@ TEST(ExpandTool, ReadsUtf8AsCodePage932) {
         {{"--set", "a=５", "a"}, "5\n"},
         {{"--set", "a=ー１２", "a"}, "-12\n"},
         {{"--set", "a=１２３４５６", "a"}, "12345\n"},
+        // The panel reads a box's first 5 characters: what follows them is not checked.
+        {{"--set", "a=12345é", "a"}, "12345\n"},
+        {{"--set", "a=１２３４５〜", "a"}, "12345\n"},
+        {{"--set", "a=12345\xff", "a"}, "12345\n"},
         {{"--set", "a=\x82\x54", "--cp932", "a"}, "5\n"},  // --cp932 applies to --set before it
     };
     for (const Case &c : cases) {
@@ -138,6 +170,7 @@ TEST(ExpandTool, RefusesCharactersThatThePanelWouldNotReceiveAsThemselves) {
          "",
          "the text of --set c holds − (U+2212), which the panel cannot receive; type － (U+FF0D)"},
         {{"--set", "h=é", "h"}, "", "the text of --set h holds é (U+00E9), which code page 932 lacks"},
+        {{"--set", "a=1234é", "a"}, "", "the text of --set a holds é (U+00E9), which code page 932 lacks"},
     };
     for (const Case &c : cases) {
         ToolRun run = Expand(c.args, c.input);
@@ -150,14 +183,16 @@ TEST(ExpandTool, RefusesCharactersThatThePanelWouldNotReceiveAsThemselves) {
 TEST(ExpandTool, NeedsACodePage932ConverterOnlyForCharactersOtherThanAscii) {
     char text[16];
     TextSink sink = {text, sizeof text, 0};
+    Utf8Reading noConverter;
+    noConverter.encoding = "NO-SUCH-ENCODING";
     TextSource source = {"1-3,a", nullptr, 0};
-    Utf8Conversion ascii = ConvertUtf8ToCp932(&source, &sink, "NO-SUCH-ENCODING");
+    Utf8Conversion ascii = ConvertUtf8ToCp932(&source, &sink, noConverter);
     EXPECT_EQ(ascii.verdict, kUtf8Converted);
     EXPECT_STREQ(text, "1-3,a");
 
     sink = TextSink{text, sizeof text, 0};
     source = TextSource{"1 例", nullptr, 0};
-    Utf8Conversion word = ConvertUtf8ToCp932(&source, &sink, "NO-SUCH-ENCODING");
+    Utf8Conversion word = ConvertUtf8ToCp932(&source, &sink, noConverter);
     EXPECT_EQ(word.verdict, kUtf8NoConverter);
     EXPECT_EQ(word.character.codePoint, 0x4F8Bu);
     EXPECT_STREQ(word.character.text, "例");

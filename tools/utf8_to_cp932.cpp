@@ -19,6 +19,8 @@ int NextByte(TextSource *source) {
     return c == EOF || c == '\0' ? kEnd : c;
 }
 
+bool Full(const TextSink *sink) { return sink->length + 1 >= sink->capacity; }
+
 void Put(TextSink *sink, const char *bytes, size_t count) {
     for (size_t i = 0; i < count && sink->length + 1 < sink->capacity; ++i)
         sink->bytes[sink->length++] = bytes[i];
@@ -115,17 +117,21 @@ Utf8Verdict PutConverted(Converters *converters, const char *sequence, int bytes
 
 void CopyBytes(TextSource *source, TextSink *sink) {
     Put(sink, "", 0);
-    for (int c; (c = NextByte(source)) != kEnd;) {
+    for (int c; !Full(sink) && (c = NextByte(source)) != kEnd;) {
         char byte = char(c);
         Put(sink, &byte, 1);
     }
 }
 
-Utf8Conversion ConvertUtf8ToCp932(TextSource *source, TextSink *sink, const char *encoding) {
+Utf8Conversion ConvertUtf8ToCp932(TextSource *source, TextSink *sink, const Utf8Reading &reading) {
     Put(sink, "", 0);
     Utf8Conversion conversion = {};
-    Converters converters = {encoding, iconv_t(-1), iconv_t(-1), false};
-    for (int first; conversion.verdict == kUtf8Converted && (first = NextByte(source)) != kEnd;) {
+    Converters converters = {reading.encoding, iconv_t(-1), iconv_t(-1), false};
+    // A character is read whole or not at all, and only while the sink takes bytes.
+    for (size_t read = 0; conversion.verdict == kUtf8Converted && read < reading.characters && !Full(sink);
+         ++read) {
+        int first = NextByte(source);
+        if (first == kEnd) break;
         char sequence[4] = {char(first)};
         int bytes = SequenceBytes(first);
         bool valid = bytes > 0;

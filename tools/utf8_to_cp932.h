@@ -15,21 +15,29 @@ struct TextSource {
 };
 
 // Where the text goes: bytes[0 .. length - 1], kept to capacity - 1 bytes and ended with a
-// NUL; the bytes beyond are dropped.
+// NUL. Once it is full nothing more of the source is read: the panel reads no more of a box
+// either. A two-byte character of which only the first byte fits leaves that byte alone at the
+// end, where the parser and the number-box rule read a lone lead byte as if it were not there.
 struct TextSink {
     char *bytes;
     size_t capacity;
     size_t length;
 };
 
-// Appends the source's bytes as they stand. Reads the whole source.
+// Appends the source's bytes as they stand, up to its end or until the sink is full.
 void CopyBytes(TextSource *source, TextSink *sink);
 
 enum Utf8Verdict {
-    kUtf8Converted,    // the whole source, every character as itself
+    kUtf8Converted,    // every character read, as itself
     kUtf8Invalid,      // a byte that is not UTF-8 where it stands
     kUtf8NotInCp932,   // a character that code page 932 does not hold as itself
     kUtf8NoConverter,  // a character other than ASCII, and iconv here cannot convert to code page 932
+};
+
+// How much of the source the conversion reads, and with which converter.
+struct Utf8Reading {
+    size_t characters = SIZE_MAX;    // the most characters read, as of a number box; the rest is not
+    const char *encoding = "CP932";  // iconv's name of code page 932
 };
 
 // A character, as its code point and its UTF-8 bytes with a NUL.
@@ -46,9 +54,12 @@ struct Utf8Conversion {
 };
 
 // Appends the source converted from UTF-8 to code page 932 a character at a time, with
-// iconv's converter of that name. A character is taken only when converting its code page 932
-// bytes back gives the same character, so that the bytes are the ones the panel receives when
-// that character is typed or pasted: iconv's CP932 also turns some characters into others
-// (〜 into ～, − into －) that Windows leaves as '?' or turns into yet others. Reads the whole
-// source, or stops at the first byte or character that it refuses, and says which.
-Utf8Conversion ConvertUtf8ToCp932(TextSource *source, TextSink *sink, const char *encoding = "CP932");
+// iconv's converter of reading.encoding. A character is taken only when converting its code
+// page 932 bytes back gives the same character, so that the bytes are the ones the panel
+// receives when that character is typed or pasted: iconv's CP932 also turns some characters
+// into others (〜 into ～, − into －) that Windows leaves as '?' or turns into yet others. Reads
+// the source up to its end, the sink's limit or reading.characters, and checks only what it
+// reads, as the panel reads no more; or stops at the first byte or character that it refuses,
+// and says which.
+Utf8Conversion ConvertUtf8ToCp932(TextSource *source, TextSink *sink,
+                                  const Utf8Reading &reading = Utf8Reading());
