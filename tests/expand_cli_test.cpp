@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <errno.h>
 #include <stdio.h>
+#include <string.h>
 
 #include <random>
 #include <string>
@@ -196,6 +198,52 @@ TEST(ExpandTool, NeedsACodePage932ConverterOnlyForCharactersOtherThanAscii) {
     EXPECT_EQ(word.verdict, kUtf8NoConverter);
     EXPECT_EQ(word.character.codePoint, 0x4F8Bu);
     EXPECT_STREQ(word.character.text, "例");
+}
+
+// Stand-ins for iconv_open that fail as the system's may.
+iconv_t FailsForLackOfFiles(const char *, const char *) {
+    errno = EMFILE;
+    return iconv_t(-1);
+}
+iconv_t FailsForLackOfMemory(const char *, const char *) {
+    errno = ENOMEM;
+    return iconv_t(-1);
+}
+iconv_t LacksTheEncoding(const char *, const char *) {
+    errno = EINVAL;
+    return iconv_t(-1);
+}
+// Opens the converter to code page 932, then finds the system's table of open files full.
+iconv_t OpensOnlyTheFirst(const char *to, const char *from) {
+    if (strcmp(to, "UTF-8") != 0) return iconv_open(to, from);
+    errno = ENFILE;
+    return iconv_t(-1);
+}
+
+// Only EINVAL means that iconv has no such converter; any other failure is told as it is.
+TEST(ExpandTool, TellsAMissingConverterFromOneThatCannotBeOpened) {
+    struct Case {
+        iconv_t (*open)(const char *, const char *);
+        Utf8Verdict verdict;
+        int error;
+    };
+    const Case cases[] = {
+        {FailsForLackOfFiles, kUtf8ConverterFailed, EMFILE},
+        {FailsForLackOfMemory, kUtf8ConverterFailed, ENOMEM},
+        {OpensOnlyTheFirst, kUtf8ConverterFailed, ENFILE},
+        {LacksTheEncoding, kUtf8NoConverter, EINVAL},
+    };
+    for (const Case &c : cases) {
+        char text[16];
+        TextSink sink = {text, sizeof text, 0};
+        TextSource source = {"1 例", nullptr, 0};
+        Utf8Reading reading;
+        reading.open = c.open;
+        Utf8Conversion conversion = ConvertUtf8ToCp932(&source, &sink, reading);
+        EXPECT_EQ(conversion.verdict, c.verdict) << strerror(c.error);
+        EXPECT_EQ(conversion.openError, c.error) << strerror(c.error);
+        EXPECT_STREQ(conversion.character.text, "例");
+    }
 }
 
 TEST(ExpandTool, TakesArgumentsThatLookLikeOptionsAsPatterns) {

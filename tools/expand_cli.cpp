@@ -46,8 +46,8 @@ const char kHelp[] =
     "The list stops at 10000 numbers, those that the add button skips included.\n"
     "\n"
     "Exit status: 0; 2 after a usage error or refused text; 1 when standard input cannot be read,\n"
-    "when the output cannot be written, or when this system's iconv has no CP932 converter for a\n"
-    "character other than ASCII.\n"
+    "when the output cannot be written, or when a character other than ASCII needs iconv's CP932\n"
+    "converter and this system has none or cannot open it.\n"
     "\n"
     "  pattern             frames                  what it shows\n"
     "  1,3,5-10            1 3 5 6 7 8 9 10        numbers and ranges; _ and ~ mark ranges too\n"
@@ -122,6 +122,13 @@ int TextRefused(FILE *err, const char *what, const Utf8Conversion &refusal) {
                   unsigned(c.codePoint));
         }
         return 2;
+    case kUtf8ConverterFailed:
+        Write(
+            err,
+            "vennick-expand: %s holds %s (U+%04X), and iconv's CP932 converter to turn it into code page 932 "
+            "could not be opened: %s\n",
+            what, c.text, unsigned(c.codePoint), strerror(refusal.openError));
+        return 1;
     case kUtf8NoConverter:
     default:
         Write(err,
