@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks the sources: every C++ file laid out as .clang-format says, and the portable code and
 # tools/ free of clang-tidy's findings (.clang-tidy). Both tools in the version that the two
-# files were written for, 14; where one is not to be had, says so in one line and goes on.
+# files were written for, 14; where one is not to be had, says so in one line and goes on,
+# except under CI (CI set, as .ci/run runs), where a missing tool fails the check: a CI run
+# must not pass with a check left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +18,18 @@ tool_14() {
     done
 }
 
+missing_tools=0
+# Says that tool (clang-format or clang-tidy) is not here in version 14 and what it leaves out.
+missing() {
+    if [ -n "${CI:-}" ]; then
+        echo "check-sources: no $1 14 here, which CI needs; install the Debian package $1-14" \
+            "(or $1, which is version 14 on Debian 12)" >&2
+        missing_tools=1
+    else
+        echo "check-sources: no $1 14 here; $2 is skipped"
+    fi
+}
+
 mapfile -t sources < <(find pattern host commands panel plugin tools simhost tests bench fuzz \
     -name '*.cpp' -o -name '*.h' | sort)
 # The portable code is the core's one list in CMakeLists.txt; tools/ is built on it.
@@ -27,7 +41,7 @@ if [ -n "$format" ]; then
     "$format" --dry-run --Werror "${sources[@]}"
     echo "check-sources: ${#sources[@]} files laid out as .clang-format says"
 else
-    echo "check-sources: no clang-format 14 here; the layout check is skipped"
+    missing clang-format "the layout check"
 fi
 
 tidy=$(tool_14 clang-tidy)
@@ -36,5 +50,6 @@ if [ -n "$tidy" ]; then
     "$tidy" -p build/native --quiet "${portable[@]}" 2>/dev/null
     echo "check-sources: clang-tidy found nothing in ${#portable[@]} files"
 else
-    echo "check-sources: no clang-tidy 14 here; the clang-tidy run is skipped"
+    missing clang-tidy "the clang-tidy run"
 fi
+exit "$missing_tools"

@@ -5,8 +5,10 @@
 set -euo pipefail
 
 native_packages=(cmake make g++ googletest libgtest-dev libbenchmark-dev)
-# The source checks' tools: the run goes on without them where they cannot be had.
-optional_native_packages=(clang-format clang-tidy)
+# The source checks' tools, in the version that check-sources takes. Under CI (CI set, as
+# .ci/run runs) check-sources fails without them, so they are needed like the rest; elsewhere
+# the run goes on without them where they cannot be had.
+source_check_packages=(clang-format-14 clang-tidy-14)
 win32_packages=(g++-mingw-w64-i686 wine wine64 wine64-preloader wine32:i386 wine32-preloader:i386
                 qemu-user-static xvfb xauth imagemagick locales fonts-noto-cjk zip)
 
@@ -29,7 +31,14 @@ wanted=()
 optional=()
 for build in "$@"; do
     case "$build" in
-        native) wanted+=("${native_packages[@]}"); optional+=("${optional_native_packages[@]}") ;;
+        native)
+            wanted+=("${native_packages[@]}")
+            if [ -n "${CI:-}" ]; then
+                wanted+=("${source_check_packages[@]}")
+            else
+                optional+=("${source_check_packages[@]}")
+            fi
+            ;;
         win32) wanted+=("${win32_packages[@]}") ;;
         *) echo "install-deps: unknown build '$build' (native, win32)" >&2; exit 2 ;;
     esac

@@ -152,4 +152,28 @@ TEST(DocumentTables, HelpRowsExpandAsTheyClaim) {
         {"a,5", "a1,5", "5,-3", "１ー１０", "ｂー１０", "A2", "1a3", "b-10,5", "b1-10,5", "例 1,3,5-10"});
 }
 
+// --help names the sections of both readmes that list the full-width characters; they must be
+// there under those names, with the list.
+TEST(DocumentTables, HelpNamesTheSectionsThatListTheFullWidthCharacters) {
+    struct Case {
+        const char *document;
+        const char *heading;      // as --help names the section
+        const char *headingLine;  // as the document writes it
+        const char *listed;       // a character that only the list of full-width forms names
+    };
+    const Case cases[] = {
+        {"README.md", "The pattern language", "\n## The pattern language\n", "`＿`"},
+        {"docs/readme-ja.txt", "パターンの書き方", "\nパターンの書き方\n---", "＿"},
+    };
+    std::string help = Expand({"--help"}).out;
+    for (const Case &c : cases) {
+        EXPECT_NE(help.find(std::string(c.document) + " under \"" + c.heading + "\""), std::string::npos)
+            << c.document;
+        std::string text = ReadFile(std::string(VENNICK_SOURCE_DIR "/") + c.document);
+        size_t section = text.find(c.headingLine);
+        ASSERT_NE(section, std::string::npos) << c.document << " has no section " << c.heading;
+        EXPECT_NE(text.find(c.listed, section), std::string::npos) << c.document;
+    }
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <errno.h>
 #include <stdio.h>
+#include <string.h>
 
 #include <random>
 #include <string>
@@ -77,6 +79,34 @@ TEST(ExpandTool, CutsThePatternToItsFirst9999Bytes) {
     EXPECT_EQ(Expand({words.c_str()}).out, "1\n");
 }
 
+// The panel reads no more than the first 9999 bytes of the pattern box, whatever it holds
+// after them: a character there is not refused. A two-byte character that starts at the last
+// byte is read, and refused if it must be; the lone lead byte left of it means nothing.
+TEST(ExpandTool, ChecksOnlyThePatternsFirst9999Bytes) {
+    struct Case {
+        const char *what;
+        std::string pattern;
+        int exitCode;
+        const char *out;
+    };
+    const std::string filled(kMaxPatternBytes - 2, ' ');  // ends where "12" reaches the limit
+    const Case cases[] = {
+        {"a digit after the limit", filled + "123", 0, "12\n"},
+        {"a character code page 932 lacks after the limit", filled + "12é", 0, "12\n"},
+        {"one the panel receives as another after the limit", filled + "12〜5", 0, "12\n"},
+        {"a byte that is not UTF-8 after the limit", filled + "12\xff", 0, "12\n"},
+        {"a character code page 932 lacks at the last byte", filled + "1é", 2, ""},
+        {"a two-byte character at the last byte", filled + "1２", 0, "1\n"},
+        {"one the panel receives as another at the last byte", filled + "1〜", 2, ""},
+    };
+    for (const Case &c : cases) {
+        for (const ToolRun &run : {Expand({c.pattern.c_str()}), Expand({"-"}, c.pattern)}) {
+            EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
+            EXPECT_EQ(run.out, c.out) << c.what;
+        }
+    }
+}
+
 // Without --cp932 the text is UTF-8, as a Linux terminal and its input method write it.
 TEST(ExpandTool, ReadsUtf8AsCodePage932) {
     struct Case {
@@ -95,6 +125,10 @@ TEST(ExpandTool, ReadsUtf8AsCodePage932) {
         {{"--set", "a=５", "a"}, "5\n"},
         {{"--set", "a=ー１２", "a"}, "-12\n"},
         {{"--set", "a=１２３４５６", "a"}, "12345\n"},
+        // The panel reads a box's first 5 characters: what follows them is not checked.
+        {{"--set", "a=12345é", "a"}, "12345\n"},
+        {{"--set", "a=１２３４５〜", "a"}, "12345\n"},
+        {{"--set", "a=12345\xff", "a"}, "12345\n"},
         {{"--set", "a=\x82\x54", "--cp932", "a"}, "5\n"},  // --cp932 applies to --set before it
     };
     for (const Case &c : cases) {
@@ -110,7 +144,7 @@ TEST(ExpandTool, RefusesCharactersThatThePanelWouldNotReceiveAsThemselves) {
     struct Case {
         std::vector<const char *> args;
         std::string input;
-        const char *problem;  // the first line of standard error
+        const char *problem;  // the one line of standard error
     };
     const Case cases[] = {
         {{"1〜5"}, "", "the pattern holds 〜 (U+301C), which the panel cannot receive; type ～ (U+FF5E)"},
@@ -138,27 +172,78 @@ TEST(ExpandTool, RefusesCharactersThatThePanelWouldNotReceiveAsThemselves) {
          "",
          "the text of --set c holds − (U+2212), which the panel cannot receive; type － (U+FF0D)"},
         {{"--set", "h=é", "h"}, "", "the text of --set h holds é (U+00E9), which code page 932 lacks"},
+        {{"--set", "a=1234é", "a"}, "", "the text of --set a holds é (U+00E9), which code page 932 lacks"},
     };
     for (const Case &c : cases) {
         ToolRun run = Expand(c.args, c.input);
         EXPECT_EQ(run.exitCode, 2) << c.problem;
         EXPECT_EQ(run.out, "") << c.problem;
-        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), std::string("vennick-expand: ") + c.problem);
+        EXPECT_EQ(run.err, std::string("vennick-expand: ") + c.problem + "\n");  // without the usage
     }
 }
 
 TEST(ExpandTool, NeedsACodePage932ConverterOnlyForCharactersOtherThanAscii) {
     char text[16];
     TextSink sink = {text, sizeof text, 0};
-    Utf8Conversion ascii = ConvertUtf8ToCp932(TextSource{"1-3,a", nullptr}, &sink, "NO-SUCH-ENCODING");
+    Utf8Reading noConverter;
+    noConverter.encoding = "NO-SUCH-ENCODING";
+    TextSource source = {"1-3,a", nullptr, 0};
+    Utf8Conversion ascii = ConvertUtf8ToCp932(&source, &sink, noConverter);
     EXPECT_EQ(ascii.verdict, kUtf8Converted);
     EXPECT_STREQ(text, "1-3,a");
 
     sink = TextSink{text, sizeof text, 0};
-    Utf8Conversion word = ConvertUtf8ToCp932(TextSource{"1 例", nullptr}, &sink, "NO-SUCH-ENCODING");
+    source = TextSource{"1 例", nullptr, 0};
+    Utf8Conversion word = ConvertUtf8ToCp932(&source, &sink, noConverter);
     EXPECT_EQ(word.verdict, kUtf8NoConverter);
     EXPECT_EQ(word.character.codePoint, 0x4F8Bu);
     EXPECT_STREQ(word.character.text, "例");
+}
+
+// Stand-ins for iconv_open that fail as the system's may.
+iconv_t FailsForLackOfFiles(const char *, const char *) {
+    errno = EMFILE;
+    return iconv_t(-1);
+}
+iconv_t FailsForLackOfMemory(const char *, const char *) {
+    errno = ENOMEM;
+    return iconv_t(-1);
+}
+iconv_t LacksTheEncoding(const char *, const char *) {
+    errno = EINVAL;
+    return iconv_t(-1);
+}
+// Opens the converter to code page 932, then finds the system's table of open files full.
+iconv_t OpensOnlyTheFirst(const char *to, const char *from) {
+    if (strcmp(to, "UTF-8") != 0) return iconv_open(to, from);
+    errno = ENFILE;
+    return iconv_t(-1);
+}
+
+// Only EINVAL means that iconv has no such converter; any other failure is told as it is.
+TEST(ExpandTool, TellsAMissingConverterFromOneThatCannotBeOpened) {
+    struct Case {
+        iconv_t (*open)(const char *, const char *);
+        Utf8Verdict verdict;
+        int error;
+    };
+    const Case cases[] = {
+        {FailsForLackOfFiles, kUtf8ConverterFailed, EMFILE},
+        {FailsForLackOfMemory, kUtf8ConverterFailed, ENOMEM},
+        {OpensOnlyTheFirst, kUtf8ConverterFailed, ENFILE},
+        {LacksTheEncoding, kUtf8NoConverter, EINVAL},
+    };
+    for (const Case &c : cases) {
+        char text[16];
+        TextSink sink = {text, sizeof text, 0};
+        TextSource source = {"1 例", nullptr, 0};
+        Utf8Reading reading;
+        reading.open = c.open;
+        Utf8Conversion conversion = ConvertUtf8ToCp932(&source, &sink, reading);
+        EXPECT_EQ(conversion.verdict, c.verdict) << strerror(c.error);
+        EXPECT_EQ(conversion.openError, c.error) << strerror(c.error);
+        EXPECT_STREQ(conversion.character.text, "例");
+    }
 }
 
 TEST(ExpandTool, TakesArgumentsThatLookLikeOptionsAsPatterns) {
@@ -266,9 +351,8 @@ TEST(ExpandTool, RefusesTextThatIsNotUtf8) {
         ToolRun run = Expand(c.args, "\xff");
         EXPECT_EQ(run.exitCode, 2) << c.args.back();
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(
-            run.err.substr(0, run.err.find('\n')),
-            std::string("vennick-expand: ") + c.what + " is not UTF-8; give --cp932 for code page 932 bytes");
+        EXPECT_EQ(run.err, std::string("vennick-expand: ") + c.what +
+                               " is not UTF-8; give --cp932 for code page 932 bytes\n");
     }
 }
 
@@ -284,6 +368,38 @@ TEST(ExpandTool, FailsWhenItsOutputCannotBeWritten) {
     }
 }
 
+// A pattern that could not be read whole is no pattern: the tool must not print the list of
+// the part it read.
+TEST(ExpandTool, FailsWhenStandardInputCannotBeRead) {
+    struct Case {
+        const char *what;
+        const char *path;
+        const char *mode;
+        const char *reason;
+    };
+    const Case inputs[] = {
+        {"a folder", "/", "r", "Is a directory"},
+        {"a stream open for writing only", "/dev/null", "w", "Bad file descriptor"},
+    };
+    for (const Case &input : inputs) {
+        for (std::vector<const char *> args :
+             {std::vector<const char *>{"-"}, {"--count", "-"}, {"--cp932", "-"}}) {
+            args.insert(args.begin(), "vennick-expand");
+            FILE *in = fopen(input.path, input.mode);
+            ASSERT_NE(in, nullptr) << input.what;
+            FILE *out = tmpfile();
+            FILE *err = tmpfile();
+            EXPECT_EQ(RunExpand(int(args.size()), args.data(), in, out, err), 1) << input.what;
+            fclose(in);
+            EXPECT_EQ(ReadAll(out), "") << input.what;
+            EXPECT_EQ(ReadAll(err),
+                      std::string("vennick-expand: cannot read the pattern from standard input: ") +
+                          input.reason + "\n")
+                << input.what;
+        }
+    }
+}
+
 TEST(ExpandTool, HelpShowsUsageAndExamples) {
     ToolRun run = Expand({"--help"});
     EXPECT_EQ(run.exitCode, 0);
@@ -291,13 +407,34 @@ TEST(ExpandTool, HelpShowsUsageAndExamples) {
     EXPECT_NE(run.out.find("(1,2)x3"), std::string::npos);
 }
 
-TEST(ExpandTool, ProgramRunsFromTheCommandLine) {
-    FILE *pipe = popen(VENNICK_EXPAND_PATH " --set a=5 '(1-3)x2,a2'; echo \"exit $?\"", "r");
-    ASSERT_NE(pipe, nullptr);
+// What a shell command writes on its standard output.
+std::string Shell(const std::string &command) {
+    FILE *pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return "<popen failed>";
     std::string text;
     for (int c; (c = fgetc(pipe)) != EOF;) text += char(c);
     pclose(pipe);
-    EXPECT_EQ(text, "1 2 3 1 2 3 5 5\nexit 0\n");
+    return text;
+}
+
+TEST(ExpandTool, ProgramRunsFromTheCommandLine) {
+    struct Case {
+        const char *arguments;  // and redirections, as a shell reads them
+        const char *out;        // standard output, then the exit status
+        const char *err;
+    };
+    const Case cases[] = {
+        {"--set a=5 '(1-3)x2,a2'", "1 2 3 1 2 3 5 5\nexit 0\n", ""},
+        {"--count - < /", "exit 1\n",
+         "vennick-expand: cannot read the pattern from standard input: Is a directory\n"},
+        {"--count - <&-", "exit 1\n",
+         "vennick-expand: cannot read the pattern from standard input: Bad file descriptor\n"},
+    };
+    for (const Case &c : cases) {
+        std::string command = std::string(VENNICK_EXPAND_PATH " ") + c.arguments;
+        EXPECT_EQ(Shell(command + " 2>/dev/null; echo \"exit $?\""), c.out) << c.arguments;
+        EXPECT_EQ(Shell(command + " 2>&1 >/dev/null"), c.err) << c.arguments;
+    }
 }
 
 }  // namespace

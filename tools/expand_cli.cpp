@@ -1,5 +1,6 @@
 #include "expand_cli.h"
 
+#include <errno.h>
 #include <string.h>
 
 #include "commands/add_plan.h"
@@ -22,7 +23,8 @@ const char kHelp[] =
     "\n"
     "  --set L=TEXT  type TEXT into the number box of letter L (a to h): the whole number at the\n"
     "                start of its first 5 characters counts (full-width digits too), and 0 or no\n"
-    "                number there counts as 1. Letters not set are 1, as empty boxes.\n"
+    "                number there counts as 1; the characters after the 5 are not read. Letters\n"
+    "                not set are 1, as empty boxes.\n"
     "  --frames N    print what the add button appends to a clip of N frames (N a whole number,\n"
     "                0 or more): the numbers that name a frame existing when their copy is made\n"
     "  --count       print only how many numbers the line would hold: with --frames, the frames\n"
@@ -39,11 +41,17 @@ const char kHelp[] =
     "− (U+2212) reach the panel as '?', not as ～ and －; é and ² reach it as the letter e and\n"
     "the digit 2. Text that is not UTF-8 is refused too.\n"
     "\n"
-    "The pattern is cut to its first 9999 bytes of code page 932, as the pattern box holds no\n"
-    "more. The list stops at 10000 numbers, those that the add button skips included.\n"
+    "The pattern box takes more than 9999 bytes, but the panel reads only its first 9999 bytes\n"
+    "of code page 932, and so does this tool: a character after them is not read, nor refused.\n"
+    "The list stops at 10000 numbers, those that the add button skips included.\n"
     "\n"
-    "Exit status: 0; 2 after a usage error or refused text; 1 when the output cannot be written,\n"
-    "or when this system's iconv has no CP932 converter for a character other than ASCII.\n"
+    "Exit status: 0; 2 after a usage error or refused text; 1 when standard input cannot be read,\n"
+    "when the output cannot be written, or when a character other than ASCII needs iconv's CP932\n"
+    "converter and this system has none or cannot open it.\n"
+    "\n"
+    "Full-width digits, letters, brackets and marks count as their half-width forms. The list of\n"
+    "them, and the whole language, stands in README.md under \"The pattern language\" and in\n"
+    "docs/readme-ja.txt under \"パターンの書き方\".\n"
     "\n"
     "  pattern             frames                  what it shows\n"
     "  1,3,5-10            1 3 5 6 7 8 9 10        numbers and ranges; _ and ~ mark ranges too\n"
@@ -98,26 +106,33 @@ int UsageError(FILE *err, const char *problem, const char *argument = nullptr) {
     return 2;
 }
 
-// Says why text was refused: what (the pattern, or the text of --set L) and the conversion's
-// verdict. Returns the exit code.
+// Says in one line why text was refused: what (the pattern, or the text of --set L) and the
+// conversion's verdict. No usage follows, as the arguments were used rightly. Returns the exit
+// code.
 int TextRefused(FILE *err, const char *what, const Utf8Conversion &refusal) {
     const Utf8Character &c = refusal.character;
     switch (refusal.verdict) {
     case kUtf8Invalid:
-        Write(err, "vennick-expand: %s is not UTF-8; give --cp932 for code page 932 bytes\n%s", what, kUsage);
+        Write(err, "vennick-expand: %s is not UTF-8; give --cp932 for code page 932 bytes\n", what);
         return 2;
     case kUtf8NotInCp932:
         if (refusal.hasStandIn) {
-            Write(
-                err,
-                "vennick-expand: %s holds %s (U+%04X), which the panel cannot receive; type %s (U+%04X)\n%s",
-                what, c.text, unsigned(c.codePoint), refusal.standIn.text,
-                unsigned(refusal.standIn.codePoint), kUsage);
+            Write(err,
+                  "vennick-expand: %s holds %s (U+%04X), which the panel cannot receive; type %s (U+%04X)\n",
+                  what, c.text, unsigned(c.codePoint), refusal.standIn.text,
+                  unsigned(refusal.standIn.codePoint));
         } else {
-            Write(err, "vennick-expand: %s holds %s (U+%04X), which code page 932 lacks\n%s", what, c.text,
-                  unsigned(c.codePoint), kUsage);
+            Write(err, "vennick-expand: %s holds %s (U+%04X), which code page 932 lacks\n", what, c.text,
+                  unsigned(c.codePoint));
         }
         return 2;
+    case kUtf8ConverterFailed:
+        Write(
+            err,
+            "vennick-expand: %s holds %s (U+%04X), and iconv's CP932 converter to turn it into code page 932 "
+            "could not be opened: %s\n",
+            what, c.text, unsigned(c.codePoint), strerror(refusal.openError));
+        return 1;
     case kUtf8NoConverter:
     default:
         Write(err,
@@ -128,11 +143,14 @@ int TextRefused(FILE *err, const char *what, const Utf8Conversion &refusal) {
     }
 }
 
-// The text of source as the panel would receive it: the bytes as they stand, or converted
-// from UTF-8.
-Utf8Conversion ReadText(TextSource source, bool cp932, char *text, size_t capacity) {
+// The text of source as the panel would receive it, and only as much as the panel reads: at
+// most capacity - 1 bytes and, converted from UTF-8, characters characters (the bytes as they
+// stand are kept whole up to capacity - 1, and NumberBoxValue reads a box's first characters).
+Utf8Conversion ReadText(TextSource *source, bool cp932, char *text, size_t capacity, size_t characters) {
     TextSink sink = {text, capacity, 0};
-    if (!cp932) return ConvertUtf8ToCp932(source, &sink);
+    Utf8Reading reading;
+    reading.characters = characters;
+    if (!cp932) return ConvertUtf8ToCp932(source, &sink, reading);
     CopyBytes(source, &sink);
     return Utf8Conversion{};
 }
@@ -215,7 +233,8 @@ int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err)
         values.value[i] = 1;  // as an empty box
         if (settings[i] == nullptr) continue;
         char box[kNumberBoxBytes + 1];  // as the panel reads a box
-        Utf8Conversion conversion = ReadText(TextSource{settings[i], nullptr}, cp932, box, sizeof box);
+        TextSource source = {settings[i], nullptr, 0};
+        Utf8Conversion conversion = ReadText(&source, cp932, box, sizeof box, kNumberBoxCharacters);
         if (conversion.verdict != kUtf8Converted) {
             char what[] = "the text of --set L";
             what[sizeof what - 2] = char('a' + i);
@@ -224,8 +243,14 @@ int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err)
         values.value[i] = NumberBoxValue(box);
     }
     static char pattern[kMaxPatternBytes + 1];
-    TextSource source = {patternArgument, fromInput ? in : nullptr};
-    Utf8Conversion conversion = ReadText(source, cp932, pattern, sizeof pattern);
+    TextSource source = {patternArgument, fromInput ? in : nullptr, 0};
+    Utf8Conversion conversion = ReadText(&source, cp932, pattern, sizeof pattern, SIZE_MAX);
+    // Before the verdict: a read that fails within a character leaves it cut short.
+    if (source.readError != 0) {
+        Write(err, "vennick-expand: cannot read the pattern from standard input: %s\n",
+              strerror(source.readError));
+        return 1;
+    }
     if (conversion.verdict != kUtf8Converted) return TextRefused(err, "the pattern", conversion);
 
     static AddPlan plan;

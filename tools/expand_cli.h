@@ -4,7 +4,7 @@
 #include <stdio.h>
 
 // Runs the program on its arguments, reading a pattern of "-" from in. Returns the exit
-// code: 0 after output or help, 2 after a usage error written to err (text that the panel
-// could not receive as it stands included), 1 when out cannot be written or iconv here cannot
-// convert to code page 932.
+// code: 0 after output or help; 2 after a usage error (its line and the usage written to err)
+// or text that the panel could not receive as it stands (one line); 1 when in cannot be read,
+// out cannot be written or iconv's converter to code page 932 is missing or cannot be opened.
 int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err);

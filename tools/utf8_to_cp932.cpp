@@ -1,5 +1,6 @@
 #include "utf8_to_cp932.h"
 
+#include <errno.h>
 #include <iconv.h>
 #include <string.h>
 
@@ -14,8 +15,11 @@ int NextByte(TextSource *source) {
         return static_cast<unsigned char>(*source->argument++);
     }
     int c = fgetc(source->file);
+    if (c == EOF && ferror(source->file) != 0) source->readError = errno != 0 ? errno : EIO;
     return c == EOF || c == '\0' ? kEnd : c;
 }
+
+bool Full(const TextSink *sink) { return sink->length + 1 >= sink->capacity; }
 
 void Put(TextSink *sink, const char *bytes, size_t count) {
     for (size_t i = 0; i < count && sink->length + 1 < sink->capacity; ++i)
@@ -58,19 +62,30 @@ Utf8Character CharacterOf(const char *sequence, int bytes) {
 // The two converters, opened at the first character that needs them: text in ASCII converts
 // without them.
 struct Converters {
-    const char *encoding;
+    const Utf8Reading *reading;
     iconv_t toCp932;
     iconv_t fromCp932;
     bool opened;
+    int openError;  // the errno of the iconv_open that failed, 0 while none has
 };
 
-bool Open(Converters *c) {
+// One converter, or iconv_t(-1) with the errno of the failure kept in c->openError: EINVAL
+// for a converter that iconv here lacks, taken too when iconv_open fails without saying why.
+iconv_t OpenOne(Converters *c, const char *to, const char *from) {
+    errno = 0;
+    iconv_t converter = c->reading->open(to, from);
+    if (converter == iconv_t(-1)) c->openError = errno != 0 ? errno : EINVAL;
+    return converter;
+}
+
+// Returns 0 once both converters are open, or the errno of the first that would not open.
+int Open(Converters *c) {
     if (!c->opened) {
         c->opened = true;
-        c->toCp932 = iconv_open(c->encoding, "UTF-8");
-        c->fromCp932 = iconv_open("UTF-8", c->encoding);
+        c->toCp932 = OpenOne(c, c->reading->encoding, "UTF-8");
+        if (c->toCp932 != iconv_t(-1)) c->fromCp932 = OpenOne(c, "UTF-8", c->reading->encoding);
     }
-    return c->toCp932 != iconv_t(-1) && c->fromCp932 != iconv_t(-1);
+    return c->openError;
 }
 
 void Close(Converters *c) {
@@ -92,7 +107,9 @@ int Convert(iconv_t converter, const char *in, size_t bytes, char *out, size_t c
 Utf8Verdict PutConverted(Converters *converters, const char *sequence, int bytes, TextSink *sink,
                          Utf8Conversion *conversion) {
     conversion->character = CharacterOf(sequence, bytes);
-    if (!Open(converters)) return kUtf8NoConverter;
+    conversion->openError = Open(converters);
+    if (conversion->openError == EINVAL) return kUtf8NoConverter;
+    if (conversion->openError != 0) return kUtf8ConverterFailed;
     char cp932[8];
     int cp932Bytes = Convert(converters->toCp932, sequence, size_t(bytes), cp932, sizeof cp932);
     if (cp932Bytes < 0) return kUtf8NotInCp932;
@@ -111,24 +128,28 @@ Utf8Verdict PutConverted(Converters *converters, const char *sequence, int bytes
 
 }  // namespace
 
-void CopyBytes(TextSource source, TextSink *sink) {
+void CopyBytes(TextSource *source, TextSink *sink) {
     Put(sink, "", 0);
-    for (int c; (c = NextByte(&source)) != kEnd;) {
+    for (int c; !Full(sink) && (c = NextByte(source)) != kEnd;) {
         char byte = char(c);
         Put(sink, &byte, 1);
     }
 }
 
-Utf8Conversion ConvertUtf8ToCp932(TextSource source, TextSink *sink, const char *encoding) {
+Utf8Conversion ConvertUtf8ToCp932(TextSource *source, TextSink *sink, const Utf8Reading &reading) {
     Put(sink, "", 0);
     Utf8Conversion conversion = {};
-    Converters converters = {encoding, iconv_t(-1), iconv_t(-1), false};
-    for (int first; conversion.verdict == kUtf8Converted && (first = NextByte(&source)) != kEnd;) {
+    Converters converters = {&reading, iconv_t(-1), iconv_t(-1), false, 0};
+    // A character is read whole or not at all, and only while the sink takes bytes.
+    for (size_t read = 0; conversion.verdict == kUtf8Converted && read < reading.characters && !Full(sink);
+         ++read) {
+        int first = NextByte(source);
+        if (first == kEnd) break;
         char sequence[4] = {char(first)};
         int bytes = SequenceBytes(first);
         bool valid = bytes > 0;
         for (int i = 1; valid && i < bytes; ++i) {
-            int next = NextByte(&source);
+            int next = NextByte(source);
             valid = i == 1 ? SecondByteFits(first, next) : next >= 0x80 && next <= 0xBF;
             sequence[i] = char(next);
         }
