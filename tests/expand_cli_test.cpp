@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "pattern/number_box.h"
 #include "pattern/pattern.h"
 #include "pattern_examples.h"
+#include "reading_note_examples.h"
 #include "simhost/recording_host.h"
 #include "tools/utf8_to_cp932.h"
 
@@ -35,6 +37,89 @@ TEST(ExpandTool, PrintsEveryExampleOnOneLine) {
                     "--set", "f=60", "--set", "g=70", "--set", "h=80", "--cp932", "--", example.pattern});
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out, Joined(example.frames)) << "pattern: " << example.pattern;
+    }
+}
+
+// The characters of the notes on standard error, "1 4" for two notes at 1 and 4.
+std::string NotedCharacters(const std::string &err) {
+    const std::string prefix = "vennick-expand: note at character ";
+    std::string characters;
+    for (size_t at = err.find(prefix); at != std::string::npos; at = err.find(prefix, at + 1)) {
+        size_t start = at + prefix.size();
+        if (!characters.empty()) characters += ' ';
+        characters += err.substr(start, err.find(':', start) - start);
+    }
+    return characters;
+}
+
+std::string ExpectedCharacters(const char *notes) {
+    std::string characters;
+    for (const char *at = strchr(notes, '@'); at != nullptr; at = strchr(at + 1, '@')) {
+        if (!characters.empty()) characters += ' ';
+        characters += std::string(at + 1, strcspn(at + 1, " "));
+    }
+    return characters;
+}
+
+// Each note on a line of its own, at the character the panel counts, whether the text came as
+// UTF-8 or as code page 932; the list and the exit status are those of the parser alone.
+TEST(ExpandTool, WritesEachReadingNoteOnStandardErrorAtItsCharacter) {
+    VariableValues values;
+    for (int i = 0; i < kVariableCount; ++i) values.value[i] = 1;
+    values.value[0] = 7;
+    values.value[1] = 19;
+    for (const ReadingNoteExample &example : ReadingNoteExamples()) {
+        std::string cp932 = Cp932(example.pattern);
+        static FrameList list;
+        ParsePattern(cp932.c_str(), &values, list.numbers, &list.count);
+        std::string frames = Joined(std::vector<int>(list.numbers, list.numbers + list.count));
+        ToolRun utf8 = Expand({"--set", "a=7", "--set", "b=19", "--", example.pattern});
+        ToolRun bytes = Expand({"--cp932", "--set", "a=7", "--set", "b=19", "--", cp932.c_str()});
+        for (const ToolRun &run : {utf8, bytes}) {
+            EXPECT_EQ(run.exitCode, 0) << example.pattern;
+            EXPECT_EQ(run.out, frames) << example.pattern;
+            EXPECT_EQ(NotedCharacters(run.err), ExpectedCharacters(example.notes)) << example.pattern;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'),
+                      std::count(example.notes, example.notes + strlen(example.notes), '@'))
+                << example.pattern;
+        }
+    }
+}
+
+TEST(ExpandTool, SaysWhatEachKindOfNoteMeansNamingTheCharactersAsTyped) {
+    const struct {
+        const char *pattern;
+        const char *line;
+    } cases[] = {
+        {"BGM", "note at character 1: in \"BGM\", B and G are read as the values of the boxes b and g"},
+        {"ｃａｋｅ",
+         "note at character 1: in \"ｃａｋｅ\", ｃ, ａ and ｅ are read as the values of the boxes c, a and "
+         "e"},
+        {"b 01234567890123456789",
+         "note at character 3: \"0123456789012345...\" is read as the count of b; to make it a frame number, "
+         "give b its count first: b1,0123456789012345..."},
+        {"ア3", "note at character 1: \"ア\" is not the letter a; type a in half-width alphanumeric mode"},
+        {"ｰ3",
+         "note at character 1: \"ｰ\" is a range mark only right behind a digit or a letter a to h; here it "
+         "means "
+         "nothing: type -"},
+        {"ｂ‐メモ", "note at character 2: \"‐\" right behind \"ｂ\" is read as a range mark"},
+        {"b_ A",
+         "note at character 2: a range ends at a number: \"_A\" is no range, and A is the value of the box "
+         "a"},
+        {"1-5＊3",
+         "note at character 4: \"＊3\" repeats only 5, the last number of the range; (1-5)x2 repeats a whole "
+         "range"},
+        {"（1）２",
+         "note at character 4: \"２\" right behind \"）\" is a frame number; \"）x２\" repeats the group"},
+        {"1？",
+         "note at character 2: \"？\" means nothing; a pasted wave dash (U+301C) or minus sign (U+2212) can "
+         "arrive as "
+         "?: type the full-width tilde (U+FF5E) or -"},
+    };
+    for (const auto &c : cases) {
+        ToolRun run = Expand({c.pattern});
+        EXPECT_EQ(run.err, "vennick-expand: " + std::string(c.line) + "\n") << c.pattern;
     }
 }
 

@@ -4,11 +4,14 @@
 #include <string.h>
 
 #include "commands/add_plan.h"
+#include "note_text.h"
 #include "pattern/number_box.h"
 #include "pattern/pattern.h"
 #include "utf8_to_cp932.h"
 
 namespace {
+
+const int kMostNotes = 2 * (kMaxPatternBytes + 1);  // no character gives more than two
 
 const char kUsage[] =
     "usage: vennick-expand [--cp932] [--set L=TEXT]... [--frames N] [--count] [--] PATTERN\n"
@@ -254,11 +257,14 @@ int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err)
     if (conversion.verdict != kUtf8Converted) return TextRefused(err, "the pattern", conversion);
 
     static AddPlan plan;
+    static ReadingNote noteStorage[kMostNotes];
+    ReadingNotes notes = {noteStorage, kMostNotes, 0, 0};
     if (frameCount >= 0) {
-        PlanAddPattern(pattern, &values, frameCount, &plan);
+        PlanAddPattern(pattern, &values, frameCount, &plan, &notes);
     } else {
-        PlanExpansionOnly(pattern, &values, &plan);
+        PlanExpansionOnly(pattern, &values, &plan, &notes);
     }
+    for (int32_t i = 0; i < notes.kept; ++i) WriteNoteLine(err, pattern, noteStorage[i], cp932);
     if (countOnly) {
         Write(out, "%d\n", int(plan.items.count));
     } else {
