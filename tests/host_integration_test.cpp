@@ -473,6 +473,25 @@ TEST(ProductInHost, PreviewFollowsTheBoxesAndTheCommands) {
     EXPECT_TRUE(NoRefusals(run.lines));
 }
 
+// A pattern that reads other than a user likely meant says why on the preview line, in its
+// rows, before the click; the click appends what it always did.
+TEST(ProductInHost, PreviewNotesAReadingBeforeTheClick) {
+    HostRun run = Host({"--frames", "200", "--pattern", "1,3,5-10", "--texts", "--pattern", "ED 100-120",
+                        "--texts", "--add"});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(PreviewAt(run.lines, 0), "8フレームを追加。クリップ200フレーム。\n1 3 5 6 7 8 9 10");
+    std::string noted = PreviewAt(run.lines, 1);
+    EXPECT_EQ(noted.substr(0, noted.find('\n')),
+              "220フレームを追加。クリップ200フレーム。※ED の E と D は数値欄 e、d "
+              "の値として読みます（ほか1件）。");
+    EXPECT_EQ(noted.substr(noted.find('\n') + 1, 12), "1 1 1 1 1 1 ");
+    Lines texts = TextsAt(run.lines, 1);
+    ASSERT_GT(texts.size(), kPreview);
+    EXPECT_LE(std::count(texts[kPreview].begin(), texts[kPreview].end(), '\n'), 2);  // three rows
+    EXPECT_TRUE(HasLine(run.lines, "frames 420"));
+    EXPECT_TRUE(NoRefusals(run.lines));
+}
+
 TEST(ProductInHost, PreviewWithoutAnOpenEditListsTheExpansionAlone) {
     HostRun run = Host({"--not-editing", "--pattern", "1-3", "--texts"});
     EXPECT_EQ(PreviewAt(run.lines, 0),
