@@ -33,4 +33,7 @@ void RefreshBench(benchmark::State &state, const std::string &text, int clip) {
 BENCHMARK_CAPTURE(RefreshBench, typical, Filled("1,3,5-10,20-25,(2-4)x3,a2,"), 100000);
 BENCHMARK_CAPTURE(RefreshBench, all_skipped, Filled("0,-5,"), 100000);
 BENCHMARK_CAPTURE(RefreshBench, half_skipped, Filled("1-20,99990-100010,"), 100000);
+// Two reading notes every six bytes, a word's letters and a count without a mark: the first
+// is shown, every one is counted.
+BENCHMARK_CAPTURE(RefreshBench, notes_everywhere, Filled("ED 1, "), 100000);
 BENCHMARK_CAPTURE(RefreshBench, no_clip, Filled("1,3,5-10,20-25,(2-4)x3,a2,"), kClipNotOpen);

@@ -83,7 +83,7 @@ void ReadWordLetter(NoteTracker *t, NotedCharacter c, char meaning) {
 }
 
 // What the character before waited for: a dash and a kana are told by what follows them.
-void DecideWaiting(NoteTracker *t, NotedCharacter c, char meaning) {
+void DecideWaiting(NoteTracker *t, char meaning) {
     bool numberOrLetter = IsDigit(meaning) || IsBoxLetter(meaning);
     if (t->waiting == kDashInWordWaits && numberOrLetter) {
         Add(t, kNoteDashNotRangeMark, t->waitingCharacter);
@@ -93,15 +93,19 @@ void DecideWaiting(NoteTracker *t, NotedCharacter c, char meaning) {
         Add(t, kNoteKanaForLetter, t->waitingCharacter, kNoCharacter, 0, 0, t->kanaLetter);
     }
     t->waiting = kNothingWaits;
-    const char *bytes = t->text + c.span.offset;
-    if (IsDash(bytes, c.span.bytes)) {
+}
+
+// A dash or a kana that what follows will tell about; neither is ASCII.
+void WatchDashOrKana(NoteTracker *t, NotedCharacter c, const char *at, char meaning) {
+    int32_t kana = KanaLetter(at, c.span.bytes);
+    if (IsDash(at, c.span.bytes)) {
         t->waiting = meaning == '-' ? kDashAsRangeMarkWaits : kDashInWordWaits;
         t->waitingCharacter = c;
         t->beforeDash = t->previous;
-    } else if (KanaLetter(bytes, c.span.bytes) >= 0) {
+    } else if (kana >= 0) {
         t->waiting = kKanaWaits;
         t->waitingCharacter = c;
-        t->kanaLetter = KanaLetter(bytes, c.span.bytes);
+        t->kanaLetter = kana;
     }
 }
 
@@ -130,6 +134,7 @@ void StartNotes(NoteTracker *t, const char *text, ReadingNotes *notes) {
 void NoteCharacter(NoteTracker *t, int32_t character, int32_t offset, int32_t bytes, char meaning) {
     NotedCharacter c = {character, {offset, bytes}};
     const char *at = t->text + offset;
+    bool ascii = bytes == 1 && static_cast<unsigned char>(*at) < 0x80;  // most of a pattern
     if (IsDigit(meaning)) {
         if (!IsDigit(t->previousMeaning)) {
             t->number = c;
@@ -139,14 +144,15 @@ void NoteCharacter(NoteTracker *t, int32_t character, int32_t offset, int32_t by
             t->number.span.bytes = offset + bytes - t->number.span.offset;
         }
     }
-    DecideWaiting(t, c, meaning);
-    FollowRangeMark(t, c, meaning);
-    if (IsLatinLetter(at, bytes)) {
+    if (t->waiting != kNothingWaits) DecideWaiting(t, meaning);
+    if (!ascii) WatchDashOrKana(t, c, at, meaning);
+    if (t->rangeMarkWaits || IsRangeMark(meaning)) FollowRangeMark(t, c, meaning);
+    if (ascii ? IsLatinLetter(at, 1) : IsLatinLetter(at, bytes)) {
         ReadWordLetter(t, c, meaning);
     } else if (t->wordLetters > 0) {
         EndWord(t);
     }
-    if (IsQuestionMark(at, bytes) && IsDigit(t->previousMeaning)) Add(t, kNoteQuestionMark, c);
+    if (IsDigit(t->previousMeaning) && IsQuestionMark(at, bytes)) Add(t, kNoteQuestionMark, c);
     if (IsCountMark(meaning) || IsBoxLetter(meaning)) {
         t->countByLetter = IsBoxLetter(meaning);
         t->countAnnouncer = c;
