@@ -2,13 +2,13 @@
 // the parser, so that no document can drift from the code.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cp932.h"
+#include "doc_text.h"
 #include "expand_run.h"
 #include "pattern/pattern.h"
 
@@ -18,20 +18,6 @@ struct TableRow {
     std::string pattern;  // UTF-8, as the document writes it
     std::string frames;   // e.g. "19 18 … 10 (b = 19)"
 };
-
-std::string ReadFile(const std::string &path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> LinesOf(const std::string &text) {
-    std::vector<std::string> lines;
-    std::stringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    return lines;
-}
 
 // Markdown rows "| `pattern` | frames | what |" of the tables headed "| pattern | frames appended |".
 std::vector<TableRow> MarkdownRows(const std::string &text) {
@@ -51,29 +37,12 @@ std::vector<TableRow> MarkdownRows(const std::string &text) {
     return rows;
 }
 
-// Rows of plain-text tables: a header line that starts with the pattern's header word and
-// holds the frames' one too, then rows of columns
-// set apart by two spaces or more (pattern, frames, what), a wrapped line starting with a
-// space, up to an empty line.
+// The rows of the plain-text tables headed by the pattern's and the frames' header words.
 std::vector<TableRow> TextRows(const std::string &text, const std::string &patternWord,
                                const std::string &framesWord) {
     std::vector<TableRow> rows;
-    std::string indent;
-    for (const std::string &line : LinesOf(text)) {
-        size_t first = line.find_first_not_of(' ');
-        if (first != std::string::npos && line.compare(first, patternWord.size(), patternWord) == 0 &&
-            line.find(framesWord) != std::string::npos) {
-            indent = line.substr(0, first);
-        } else if (line.empty() || indent.empty()) {
-            indent.clear();
-        } else if (line.size() > indent.size() && line[indent.size()] != ' ') {
-            std::string rest = line.substr(indent.size());
-            size_t gap = rest.find("  ");
-            size_t frames = rest.find_first_not_of(' ', gap);
-            size_t framesEnd = rest.find("  ", frames);
-            rows.push_back({rest.substr(0, gap), rest.substr(frames, framesEnd - frames)});
-        }
-    }
+    for (const ColumnPair &row : TextColumns(text, patternWord, framesWord))
+        rows.push_back({row.first, row.second});
     return rows;
 }
 
