@@ -1,5 +1,5 @@
-// Reading the documents' text and the plain-text tables in it, for the tests that hold the
-// documents to the code.
+// Reading the documents' text and the plain-text and Markdown tables in it, for the tests that
+// hold the documents to the code.
 #pragma once
 
 #include <fstream>
@@ -49,6 +49,30 @@ inline std::vector<ColumnPair> TextColumns(const std::string &text, const std::s
             rows.push_back({rest.substr(0, gap), second == std::string::npos
                                                      ? std::string()
                                                      : rest.substr(second, secondEnd - second)});
+        }
+    }
+    return rows;
+}
+
+// The cells of the Markdown tables whose header line starts with header, each cell trimmed.
+inline std::vector<std::vector<std::string>> MarkdownCells(const std::string &text,
+                                                           const std::string &header) {
+    std::vector<std::vector<std::string>> rows;
+    bool inTable = false;
+    for (const std::string &line : LinesOf(text)) {
+        if (line.rfind(header, 0) == 0) {
+            inTable = true;
+        } else if (line.rfind("|", 0) != 0) {
+            inTable = false;
+        } else if (inTable && line.rfind("|---", 0) != 0) {
+            std::vector<std::string> cells;
+            for (size_t start = 1, end; (end = line.find(" |", start)) != std::string::npos;
+                 start = end + 2) {
+                std::string cell = line.substr(start, end - start);
+                size_t from = cell.find_first_not_of(' ');
+                cells.push_back(from == std::string::npos ? std::string() : cell.substr(from));
+            }
+            rows.push_back(cells);
         }
     }
     return rows;
