@@ -1,5 +1,6 @@
 // The pattern tables of both readmes and of vennick-expand --help, each row checked against
-// the parser, so that no document can drift from the code.
+// the parser, so that no document can drift from the code; and the Japanese readme as the
+// Windows text the zip holds.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -111,6 +112,19 @@ TEST(DocumentTables, JapaneseReadmeRowsExpandAsTheyClaim) {
     std::string text = ReadFile(VENNICK_SOURCE_DIR "/docs/readme-ja.txt");
     ASSERT_NE(Cp932(text), "<not convertible>");  // the zip holds it in code page 932
     CheckRows("docs/readme-ja.txt", TextRows(text, "パターン", "追加されるフレーム"), kRowsOwed);
+}
+
+// The zip holds the Japanese readme in code page 932, read in a Japanese editor where a
+// character of two bytes takes two columns: every character must come back as itself from
+// code page 932 (〜 and − would come back as ～ and －, and Windows shows them as ?), and no
+// line may be wider than 78 columns.
+TEST(DocumentText, JapaneseReadmeIsWindowsText) {
+    std::vector<std::string> lines = LinesOf(ReadFile(VENNICK_SOURCE_DIR "/docs/readme-ja.txt"));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string windowsLine = Cp932(lines[i]);
+        EXPECT_EQ(Utf8(windowsLine), lines[i]) << "line " << i + 1;
+        EXPECT_LE(windowsLine.size(), 78u) << "line " << i + 1 << ": " << lines[i];
+    }
 }
 
 TEST(DocumentTables, HelpRowsExpandAsTheyClaim) {
