@@ -47,8 +47,8 @@ std::vector<TableRow> TextRows(const std::string &text, const std::string &patte
     return rows;
 }
 
-// The frames a row lists, its ellipsis filled with the run it stands for, and the values of
-// the letters it names; the other letters are empty boxes.
+// The frames a row lists, its ellipsis filled with the run it stands for and "N を M 個" (N, M
+// times) written out, and the values of the letters it names; the other letters are empty boxes.
 std::vector<int> ExpectedFrames(const std::string &frames, VariableValues *values) {
     for (int i = 0; i < kVariableCount; ++i) values->value[i] = 1;
     std::string list = frames;
@@ -64,6 +64,11 @@ std::vector<int> ExpectedFrames(const std::string &frames, VariableValues *value
     for (std::string word; words >> word;) {
         if (word == "…" || word == "...") {
             ellipsis = true;
+            continue;
+        }
+        std::string times, unit;
+        if (word == "を" && !numbers.empty() && words >> times >> unit && unit == "個") {
+            numbers.insert(numbers.end(), std::stoi(times) - 1, numbers.back());
             continue;
         }
         int number = std::stoi(word);
@@ -108,10 +113,18 @@ TEST(DocumentTables, ReadmeRowsExpandAsTheyClaim) {
     CheckRows("README.md", MarkdownRows(ReadFile(VENNICK_SOURCE_DIR "/README.md")), kRowsOwed);
 }
 
+// The recipes of the Japanese readme, which users copy as they stand.
+const std::vector<std::string> kRecipesOwed = {
+    "(1-10,9-2)x3", "100x30",    "b30",        "41x2,42x2,43x2,44x2,45x2",
+    "(41-45)x2",    "41-45x2",   "b-10",       "b-a",
+    "100-1",        "(20-29)x3", "51-100,1-50"};
+
 TEST(DocumentTables, JapaneseReadmeRowsExpandAsTheyClaim) {
     std::string text = ReadFile(VENNICK_SOURCE_DIR "/docs/readme-ja.txt");
     ASSERT_NE(Cp932(text), "<not convertible>");  // the zip holds it in code page 932
-    CheckRows("docs/readme-ja.txt", TextRows(text, "パターン", "追加されるフレーム"), kRowsOwed);
+    std::vector<std::string> owed = kRowsOwed;
+    owed.insert(owed.end(), kRecipesOwed.begin(), kRecipesOwed.end());
+    CheckRows("docs/readme-ja.txt", TextRows(text, "パターン", "追加されるフレーム"), owed);
 }
 
 // The zip holds the Japanese readme in code page 932, read in a Japanese editor where a
