@@ -1,14 +1,15 @@
 // The pattern tables of both readmes and of vennick-expand --help, each row checked against
-// the parser, so that no document can drift from the code.
+// the parser, so that no document can drift from the code; and the Japanese readme as the
+// Windows text the zip holds.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cp932.h"
+#include "doc_text.h"
 #include "expand_run.h"
 #include "pattern/pattern.h"
 
@@ -18,20 +19,6 @@ struct TableRow {
     std::string pattern;  // UTF-8, as the document writes it
     std::string frames;   // e.g. "19 18 … 10 (b = 19)"
 };
-
-std::string ReadFile(const std::string &path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> LinesOf(const std::string &text) {
-    std::vector<std::string> lines;
-    std::stringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    return lines;
-}
 
 // Markdown rows "| `pattern` | frames | what |" of the tables headed "| pattern | frames appended |".
 std::vector<TableRow> MarkdownRows(const std::string &text) {
@@ -51,34 +38,17 @@ std::vector<TableRow> MarkdownRows(const std::string &text) {
     return rows;
 }
 
-// Rows of plain-text tables: a header line that starts with the pattern's header word and
-// holds the frames' one too, then rows of columns
-// set apart by two spaces or more (pattern, frames, what), a wrapped line starting with a
-// space, up to an empty line.
+// The rows of the plain-text tables headed by the pattern's and the frames' header words.
 std::vector<TableRow> TextRows(const std::string &text, const std::string &patternWord,
                                const std::string &framesWord) {
     std::vector<TableRow> rows;
-    std::string indent;
-    for (const std::string &line : LinesOf(text)) {
-        size_t first = line.find_first_not_of(' ');
-        if (first != std::string::npos && line.compare(first, patternWord.size(), patternWord) == 0 &&
-            line.find(framesWord) != std::string::npos) {
-            indent = line.substr(0, first);
-        } else if (line.empty() || indent.empty()) {
-            indent.clear();
-        } else if (line.size() > indent.size() && line[indent.size()] != ' ') {
-            std::string rest = line.substr(indent.size());
-            size_t gap = rest.find("  ");
-            size_t frames = rest.find_first_not_of(' ', gap);
-            size_t framesEnd = rest.find("  ", frames);
-            rows.push_back({rest.substr(0, gap), rest.substr(frames, framesEnd - frames)});
-        }
-    }
+    for (const ColumnPair &row : TextColumns(text, patternWord, framesWord))
+        rows.push_back({row.first, row.second});
     return rows;
 }
 
-// The frames a row lists, its ellipsis filled with the run it stands for, and the values of
-// the letters it names; the other letters are empty boxes.
+// The frames a row lists, its ellipsis filled with the run it stands for and "N を M 個" (N, M
+// times) written out, and the values of the letters it names; the other letters are empty boxes.
 std::vector<int> ExpectedFrames(const std::string &frames, VariableValues *values) {
     for (int i = 0; i < kVariableCount; ++i) values->value[i] = 1;
     std::string list = frames;
@@ -94,6 +64,11 @@ std::vector<int> ExpectedFrames(const std::string &frames, VariableValues *value
     for (std::string word; words >> word;) {
         if (word == "…" || word == "...") {
             ellipsis = true;
+            continue;
+        }
+        std::string times, unit;
+        if (word == "を" && !numbers.empty() && words >> times >> unit && unit == "個") {
+            numbers.insert(numbers.end(), std::stoi(times) - 1, numbers.back());
             continue;
         }
         int number = std::stoi(word);
@@ -138,10 +113,31 @@ TEST(DocumentTables, ReadmeRowsExpandAsTheyClaim) {
     CheckRows("README.md", MarkdownRows(ReadFile(VENNICK_SOURCE_DIR "/README.md")), kRowsOwed);
 }
 
+// The recipes of the Japanese readme, which users copy as they stand.
+const std::vector<std::string> kRecipesOwed = {
+    "(1-10,9-2)x3", "100x30",    "b30",        "41x2,42x2,43x2,44x2,45x2",
+    "(41-45)x2",    "41-45x2",   "b-10",       "b-a",
+    "100-1",        "(20-29)x3", "51-100,1-50"};
+
 TEST(DocumentTables, JapaneseReadmeRowsExpandAsTheyClaim) {
     std::string text = ReadFile(VENNICK_SOURCE_DIR "/docs/readme-ja.txt");
     ASSERT_NE(Cp932(text), "<not convertible>");  // the zip holds it in code page 932
-    CheckRows("docs/readme-ja.txt", TextRows(text, "パターン", "追加されるフレーム"), kRowsOwed);
+    std::vector<std::string> owed = kRowsOwed;
+    owed.insert(owed.end(), kRecipesOwed.begin(), kRecipesOwed.end());
+    CheckRows("docs/readme-ja.txt", TextRows(text, "パターン", "追加されるフレーム"), owed);
+}
+
+// The zip holds the Japanese readme in code page 932, read in a Japanese editor where a
+// character of two bytes takes two columns: every character must come back as itself from
+// code page 932 (〜 and − would come back as ～ and －, and Windows shows them as ?), and no
+// line may be wider than 78 columns.
+TEST(DocumentText, JapaneseReadmeIsWindowsText) {
+    std::vector<std::string> lines = LinesOf(ReadFile(VENNICK_SOURCE_DIR "/docs/readme-ja.txt"));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string windowsLine = Cp932(lines[i]);
+        EXPECT_EQ(Utf8(windowsLine), lines[i]) << "line " << i + 1;
+        EXPECT_LE(windowsLine.size(), 78u) << "line " << i + 1 << ": " << lines[i];
+    }
 }
 
 TEST(DocumentTables, HelpRowsExpandAsTheyClaim) {
