@@ -12,6 +12,7 @@
 #include "doc_text.h"
 #include "expand_run.h"
 #include "pattern/pattern.h"
+#include "reading_note_examples.h"
 
 namespace {
 
@@ -95,6 +96,14 @@ void CheckRows(const char *document, const std::vector<TableRow> &rows,
         std::vector<int> expected = ExpectedFrames(row.frames, &values);
         EXPECT_EQ(Parsed(row.pattern, values), expected)
             << document << ": " << row.pattern << " | " << row.frames;
+        // What the preview line and the tool say of the row is pinned beside the notes' examples.
+        const ReadingNoteExample *example = NoteExampleOf(row.pattern);
+        if (example == nullptr) {
+            ADD_FAILURE() << document << ": " << row.pattern << " has no row in reading_note_examples.h";
+        } else {
+            EXPECT_EQ(DescribedNotes(Cp932(row.pattern), values), example->notes)
+                << document << ": " << row.pattern;
+        }
     }
     // The rows each document owes its readers.
     for (const std::string &must : musts) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "pattern/pattern.h"
+
 struct ReadingNoteExample {
     const char *pattern;
     const char *notes;  // "word@1 count@4"; "" for none
@@ -84,6 +86,50 @@ inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
         {"1,3 ―メモ― 5", ""},
         {"例 1,3,5-10", ""},
         {"OP 1-10", ""},
+        // The other rows of the readmes' tables.
+        {"(1-10,9-2)x3", ""},
+        {"(20-29)x3", ""},
+        {"(41-45)x2", ""},
+        {"100-1", ""},
+        {"100x30", ""},
+        {"3x4", ""},
+        {"41x2,42x2,43x2,44x2,45x2", ""},
+        {"5-1", ""},
+        {"51-100,1-50", ""},
+        {"b-10", ""},
+        {"b30", ""},
+        {"ループ 1-3", ""},
+        {"（１，２）×３", ""},
+        {"１－１０", ""},
+        {"41-45x2", "range-count@6"},
     };
     return examples;
+}
+
+// The notes the parser gives for the code page 932 pattern, as the examples write them.
+inline std::string DescribedNotes(const std::vector<ReadingNote> &notes) {
+    const char *const names[] = {"word",        "kana",  "dash",    "dash-range", "range-letter",
+                                 "range-count", "count", "bracket", "question"};
+    std::string text;
+    for (const ReadingNote &note : notes) {
+        if (!text.empty()) text += ' ';
+        text += std::string(names[note.kind]) + "@" + std::to_string(note.character);
+    }
+    return text;
+}
+
+inline std::string DescribedNotes(const std::string &cp932, const VariableValues &values) {
+    static FrameList list;
+    std::vector<ReadingNote> storage(64);
+    ReadingNotes notes = {storage.data(), int32_t(storage.size()), 0, 0};
+    ParsePatternNoting(cp932.c_str(), &values, list.numbers, &list.count, &notes);
+    storage.resize(size_t(notes.kept));
+    return DescribedNotes(storage);
+}
+
+// The example of pattern, or null.
+inline const ReadingNoteExample *NoteExampleOf(const std::string &pattern) {
+    for (const ReadingNoteExample &example : ReadingNoteExamples())
+        if (pattern == example.pattern) return &example;
+    return nullptr;
 }

@@ -10,9 +10,6 @@
 
 namespace {
 
-const char *const kKindNames[] = {"word",        "kana",  "dash",    "dash-range", "range-letter",
-                                  "range-count", "count", "bracket", "question"};
-
 VariableValues SevenAndNineteen() {
     VariableValues values;
     for (int i = 0; i < kVariableCount; ++i) values.value[i] = 1;
@@ -37,15 +34,6 @@ Noted Read(const std::string &cp932, int capacity = 64) {
     return {std::vector<int>(list.numbers, list.numbers + list.count), storage, notes.total};
 }
 
-std::string Described(const std::vector<ReadingNote> &notes) {
-    std::string text;
-    for (const ReadingNote &note : notes) {
-        if (!text.empty()) text += ' ';
-        text += std::string(kKindNames[note.kind]) + "@" + std::to_string(note.character);
-    }
-    return text;
-}
-
 std::vector<int> Frames(const std::string &cp932) {
     VariableValues values = SevenAndNineteen();
     static FrameList list;
@@ -57,7 +45,7 @@ TEST(ReadingNotes, EachPatternGivesItsNotesAtTheirCharactersAndTheSameList) {
     for (const ReadingNoteExample &example : ReadingNoteExamples()) {
         std::string text = Cp932(example.pattern);
         Noted read = Read(text);
-        EXPECT_EQ(Described(read.notes), example.notes) << example.pattern;
+        EXPECT_EQ(DescribedNotes(read.notes), example.notes) << example.pattern;
         EXPECT_EQ(read.total, int32_t(read.notes.size())) << example.pattern;
         EXPECT_EQ(read.frames, Frames(text)) << example.pattern;
     }
@@ -116,7 +104,7 @@ TEST(ReadingNotes, FullStorageKeepsTheFirstInTextOrderAndCountsAll) {
                 all.substr(size_t(at), end == std::string::npos ? std::string::npos : end - size_t(at));
             at = int(end) + 1;
         }
-        EXPECT_EQ(Described(read.notes), expected) << capacity;
+        EXPECT_EQ(DescribedNotes(read.notes), expected) << capacity;
     }
 }
 
@@ -126,7 +114,7 @@ TEST(ReadingNotes, CountEveryNoteOfALongText) {
     while (text.size() + 6 <= size_t(kMaxPatternBytes)) text += "ED 1, ";
     Noted read = Read(text, 1);
     EXPECT_EQ(read.total, int32_t(2 * (text.size() / 6)));
-    EXPECT_EQ(Described(read.notes), "word@1");
+    EXPECT_EQ(DescribedNotes(read.notes), "word@1");
 }
 
 }  // namespace
