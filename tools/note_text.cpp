@@ -56,14 +56,15 @@ void WriteWordLetters(FILE *err, const char *pattern, TextSpan word, bool cp932)
         letters[count] = TextSpan{word.offset + i, bytes};
         boxes[count++] = box;
     }
-    fprintf(err, "in \"%s\", ", typed);
+    (void)fprintf(err, "in \"%s\", ", typed);
     for (int i = 0; i < count; ++i) {
         Typed(pattern, letters[i], cp932, typed);
-        fprintf(err, "%s%s", i == 0 ? "" : i == count - 1 ? " and " : ", ", typed);
+        (void)fprintf(err, "%s%s", i == 0 ? "" : i == count - 1 ? " and " : ", ", typed);
     }
-    fprintf(err, count == 1 ? " is read as the value of the box " : " are read as the values of the boxes ");
+    (void)fprintf(err,
+                  count == 1 ? " is read as the value of the box " : " are read as the values of the boxes ");
     for (int i = 0; i < count; ++i)
-        fprintf(err, "%s%c", i == 0 ? "" : i == count - 1 ? " and " : ", ", Box(boxes[i]));
+        (void)fprintf(err, "%s%c", i == 0 ? "" : i == count - 1 ? " and " : ", ", Box(boxes[i]));
 }
 
 }  // namespace
@@ -73,50 +74,53 @@ void WriteNoteLine(FILE *err, const char *pattern, const ReadingNote &note, bool
     char other[kTypedBytes];
     Typed(pattern, note.text, cp932, text);
     Typed(pattern, note.other, cp932, other);
-    fprintf(err, "vennick-expand: note at character %d: ", int(note.character));
+    (void)fprintf(err, "vennick-expand: note at character %d: ", int(note.character));
     switch (note.kind) {
     case kNoteWordLetters:
         WriteWordLetters(err, pattern, note.text, cp932);
         break;
     case kNoteKanaForLetter:
-        fprintf(err, "\"%s\" is not the letter %c; type %c in half-width alphanumeric mode", text,
-                Box(note.letter), Box(note.letter));
+        (void)fprintf(err, "\"%s\" is not the letter %c; type %c in half-width alphanumeric mode", text,
+                      Box(note.letter), Box(note.letter));
         break;
     case kNoteDashNotRangeMark:
-        fprintf(err,
-                "\"%s\" is a range mark only right behind a digit or a letter a to h; here it means nothing: "
-                "type -",
-                text);
+        (void)fprintf(
+            err,
+            "\"%s\" is a range mark only right behind a digit or a letter a to h; here it means nothing: "
+            "type -",
+            text);
         break;
     case kNoteDashBeforeWord:
-        fprintf(err, "\"%s\" right behind \"%s\" is read as a range mark", text, other);
+        (void)fprintf(err, "\"%s\" right behind \"%s\" is read as a range mark", text, other);
         break;
     case kNoteRangeEndsAtLetter:
-        fprintf(err, "a range ends at a number: \"%s%s\" is no range, and %s is the value of the box %c",
-                text, other, other, Box(note.letter));
+        (void)fprintf(err,
+                      "a range ends at a number: \"%s%s\" is no range, and %s is the value of the box %c",
+                      text, other, other, Box(note.letter));
         break;
     case kNoteCountOfRangeEnd:
-        fprintf(err, "\"%s%d\" repeats only %d, the last number of the range; (1-5)x2 repeats a whole range",
-                text, int(note.count), int(note.number));
+        (void)fprintf(err,
+                      "\"%s%d\" repeats only %d, the last number of the range; (1-5)x2 repeats a whole range",
+                      text, int(note.count), int(note.number));
         break;
     case kNoteCountWithoutMark:
-        fprintf(
+        (void)fprintf(
             err,
             "\"%s\" is read as the count of %s; to make it a frame number, give %s its count first: %s1,%s",
             text, other, other, other, text);
         break;
     case kNoteNumberBehindBracket:
-        fprintf(err, "\"%s\" right behind \"%s\" is a frame number; \"%sx%s\" repeats the group", text, other,
-                other, text);
+        (void)fprintf(err, "\"%s\" right behind \"%s\" is a frame number; \"%sx%s\" repeats the group", text,
+                      other, other, text);
         break;
     case kNoteQuestionMark:
     default:
-        fprintf(
+        (void)fprintf(
             err,
             "\"%s\" means nothing; a pasted wave dash (U+301C) or minus sign (U+2212) can arrive as ?: type "
             "the full-width tilde (U+FF5E) or -",
             text);
         break;
     }
-    fprintf(err, "\n");
+    (void)fprintf(err, "\n");
 }
