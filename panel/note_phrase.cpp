@@ -81,18 +81,7 @@ void PutBox(Words *w, int32_t box) {
 void PutWordLetters(Words *w, const char *pattern, TextSpan word) {
     TextSpan letters[kVariableCount];
     int32_t boxes[kVariableCount];
-    int count = 0;
-    bool seen[kVariableCount] = {};
-    for (int i = 0, bytes = 0; i < word.bytes; i += bytes) {
-        const char *at = pattern + word.offset + i;
-        bytes = CharBytes(at, word.bytes - i);
-        char c = CharacterMeaning(at, bytes, kDashInWord);
-        int32_t box = c >= 'a' && c <= 'h' ? c - 'a' : c >= 'A' && c <= 'H' ? c - 'A' : -1;
-        if (box < 0 || seen[box]) continue;
-        seen[box] = true;
-        letters[count] = TextSpan{word.offset + i, bytes};
-        boxes[count++] = box;
-    }
+    int count = WordBoxLetters(pattern, word, letters, boxes);
     PutTyped(w, pattern, word);
     Put(w, kNoteOf);
     for (int i = 0; i < count; ++i) {

@@ -1,6 +1,7 @@
 #include "note_tracker.h"
 
 #include "cp932_chars.h"
+#include "pattern.h"
 
 namespace {
 
@@ -177,4 +178,20 @@ void NoteNumber(NoteTracker *t, NotedNumber reading, int32_t n, int32_t lastValu
     } else if (!groupClosed && n >= 2 && t->lastEndedRange) {
         Add(t, kNoteCountOfRangeEnd, t->countAnnouncer, kNoCharacter, lastValue, n);
     }
+}
+
+int WordBoxLetters(const char *text, TextSpan word, TextSpan letters[kVariableCount],
+                   int32_t boxes[kVariableCount]) {
+    int count = 0;
+    bool seen[kVariableCount] = {};
+    for (int32_t i = 0, bytes = 0; i < word.bytes; i += bytes) {
+        const char *at = text + word.offset + i;
+        bytes = CharBytes(at, word.bytes - i);
+        char c = CharacterMeaning(at, bytes, kDashInWord);
+        if (!IsBoxLetter(c) || seen[BoxOf(c)]) continue;
+        seen[BoxOf(c)] = true;
+        letters[count] = TextSpan{word.offset + i, bytes};
+        boxes[count++] = BoxOf(c);
+    }
+    return count;
 }

@@ -37,3 +37,8 @@ void ParsePattern(const char *text, const VariableValues *values, int32_t list[k
 // one ParsePattern makes.
 void ParsePatternNoting(const char *text, const VariableValues *values, int32_t list[kMaxFrames],
                         int32_t *count, ReadingNotes *notes);
+
+// The letters a to h of a word that a kNoteWordLetters note names, each box once, in the order
+// first typed: where each stands in text and its box, 0 for a. Returns how many.
+int WordBoxLetters(const char *text, TextSpan word, TextSpan letters[kVariableCount],
+                   int32_t boxes[kVariableCount]);

@@ -169,7 +169,9 @@ std::string SummaryLine(const char *pattern, const VariableValues &values, int c
 // the room kept for " …".
 TEST(PreviewText, ListsAPrefixOfThePlanWithinTheLayout) {
     std::mt19937 random(7);
-    const std::string alphabet = "0123456789()-x,a \x83\x5cE?\x81\x5b";
+    const std::string alphabet =
+        "0123456789()-x,a \x83\x5c"
+        "E?\x81\x5b";
     auto Pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     const std::string more = Cp932(" …");
     const std::string fullStop = Cp932("。");

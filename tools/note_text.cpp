@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "pattern/cp932_chars.h"
+#include "pattern/pattern.h"
 
 namespace {
 
@@ -43,19 +44,9 @@ char Box(int32_t letter) { return char('a' + letter); }
 void WriteWordLetters(FILE *err, const char *pattern, TextSpan word, bool cp932) {
     char typed[kTypedBytes];
     Typed(pattern, word, cp932, typed);
-    TextSpan letters[8];
-    int32_t boxes[8];
-    int count = 0;
-    bool seen[8] = {};
-    for (int i = 0, bytes = 0; i < word.bytes; i += bytes) {
-        bytes = CharBytes(pattern + word.offset + i, word.bytes - i);
-        char c = CharacterMeaning(pattern + word.offset + i, bytes, kDashInWord);
-        int32_t box = c >= 'a' && c <= 'h' ? c - 'a' : c >= 'A' && c <= 'H' ? c - 'A' : -1;
-        if (box < 0 || seen[box]) continue;
-        seen[box] = true;
-        letters[count] = TextSpan{word.offset + i, bytes};
-        boxes[count++] = box;
-    }
+    TextSpan letters[kVariableCount];
+    int32_t boxes[kVariableCount];
+    int count = WordBoxLetters(pattern, word, letters, boxes);
     (void)fprintf(err, "in \"%s\", ", typed);
     for (int i = 0; i < count; ++i) {
         Typed(pattern, letters[i], cp932, typed);
