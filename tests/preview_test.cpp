@@ -218,6 +218,7 @@ TEST(PreviewText, ListsAPrefixOfThePlanWithinTheLayout) {
             std::string rest = summary.substr(summaryEnd[i]);
             std::string next = Characters(rest).front();
             bool phraseEnded =
+                summaryEnd[i] >= fullStop.size() &&
                 summary.compare(summaryEnd[i] - fullStop.size(), fullStop.size(), fullStop) == 0;
             if (phraseEnded) {
                 std::string phrase = rest.substr(0, rest.find(fullStop) + fullStop.size());
@@ -245,9 +246,10 @@ TEST(PreviewText, ListsAPrefixOfThePlanWithinTheLayout) {
                 bool numbersLeftOut = piece.size() >= more.size() &&
                                       piece.compare(piece.size() - more.size(), more.size(), more) == 0 &&
                                       consumed + piece.size() - more.size() == note.size();
-                ASSERT_TRUE(numbersLeftOut ||
-                            piece.compare(piece.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0)
-                    << what;
+                bool endsInEllipsis =
+                    piece.size() >= ellipsis.size() &&
+                    piece.compare(piece.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0;
+                ASSERT_TRUE(numbersLeftOut || endsInEllipsis) << what;
                 noteCut = !numbersLeftOut;
                 piece.resize(piece.size() - (numbersLeftOut ? more.size() : ellipsis.size()));
             }
