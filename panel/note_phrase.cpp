@@ -25,6 +25,9 @@ const char kNoteIsNoRange[] = " \x82\xcd\x94\xcd\x88\xcd\x82\xc9\x82\xc8\x82\xe7
 const char kNoteIsValueOfBox[] = " \x82\xcd\x90\x94\x92l\x97\x93 ";  // " は数値欄 "
 const char kNoteValue[] = " \x82\xcc\x92l\x82\xc5\x82\xb7";  // " の値です"
 const char kNoteRepeatsOnly[] = " \x82\xcd\x94\xcd\x88\xcd\x82\xcc\x8d\xc5\x8c\xe3\x82\xcc ";  // " は範囲の最後の "
+const char kNoteOfRange[] = " \x82\xcd\x94\xcd\x88\xcd ";  // " は範囲 "
+const char kNoteLastOf[] = " \x82\xcc\x8d\xc5\x8c\xe3\x82\xcc ";  // " の最後の "
+const char kNoteOnlyWholeRange[] = " \x82\xbe\x82\xaf\x82\xf0\x8cJ\x82\xe8\x95\xd4\x82\xb5\x82\xdc\x82\xb7\x81i\x94\xcd\x88\xcd\x82\xb2\x82\xc6\x82\xc8\x82\xe7 (";  // " だけを繰り返します（範囲ごとなら ("
 const char kNoteOnlyInBrackets[] = " \x82\xbe\x82\xaf\x82\xf0\x8cJ\x82\xe8\x95\xd4\x82\xb5\x82\xdc\x82\xb7\x81i\x94\xcd\x88\xcd\x82\xb2\x82\xc6\x82\xc8\x82\xe7 (1-5)x2 \x82\xc6\x82\xa9\x82\xc1\x82\xb1\x82\xc5\x81j";  // " だけを繰り返します（範囲ごとなら (1-5)x2 とかっこで）"
 const char kNoteIsCountOf[] = " \x82\xcd ";  // " は "
 const char kNoteReadAsCount[] = " \x82\xcc\x89\xf1\x90\x94\x82\xc6\x82\xb5\x82\xc4\x93\xc7\x82\xdd\x82\xdc\x82\xb7\x81" "B\x83t\x83\x8c\x81[\x83\x80\x94\xd4\x8d\x86\x82\xc9\x82\xb7\x82\xe9\x82\xc8\x82\xe7 ";  // " の回数として読みます。フレーム番号にするなら "
@@ -127,12 +130,26 @@ void PutNote(Words *w, const char *pattern, const ReadingNote &note) {
         PutBox(w, note.letter);
         Put(w, kNoteValue);
         break;
-    case kNoteCountOfRangeEnd:
+    case kNoteCountOfRangeEnd:  // 「x2 は範囲 41-45 の最後の 45 だけを繰り返します（範囲ごとなら
+                                // (41-45)x2）」
         PutTyped(w, pattern, note.text);
         PutNumber(w, note.count);
-        Put(w, kNoteRepeatsOnly);
+        if (note.other.bytes == 0) {  // a range from nothing typed: an example instead
+            Put(w, kNoteRepeatsOnly);
+            PutNumber(w, note.number);
+            Put(w, kNoteOnlyInBrackets);
+            break;
+        }
+        Put(w, kNoteOfRange);
+        PutTyped(w, pattern, note.other);
+        Put(w, kNoteLastOf);
         PutNumber(w, note.number);
-        Put(w, kNoteOnlyInBrackets);
+        Put(w, kNoteOnlyWholeRange);
+        PutTyped(w, pattern, note.other);
+        Put(w, ")");
+        PutTyped(w, pattern, note.text);
+        PutNumber(w, note.count);
+        Put(w, kNoteClose);
         break;
     case kNoteCountWithoutMark:
         PutTyped(w, pattern, note.text);

@@ -119,6 +119,14 @@ void FollowRangeMark(NoteTracker *t, NotedCharacter c, char meaning) {
     if (IsRangeMark(meaning)) {
         t->rangeMarkWaits = true;
         t->rangeMark = c;
+        // A range starts at the number or letter right before its mark, or where the range
+        // that this number ended started (1-5-10).
+        if (IsDigit(t->previousMeaning)) {
+            bool endedRange = t->lastEndedRange && t->range.offset + t->range.bytes == c.span.offset;
+            t->rangeFrom = endedRange ? t->range.offset : t->number.span.offset;
+        } else {
+            t->rangeFrom = IsBoxLetter(t->previousMeaning) ? t->previous.span.offset : -1;
+        }
     }
 }
 
@@ -126,6 +134,7 @@ void FollowRangeMark(NoteTracker *t, NotedCharacter c, char meaning) {
 
 void StartNotes(NoteTracker *t, const char *text, ReadingNotes *notes) {
     *t = NoteTracker{};
+    t->rangeFrom = -1;
     t->notes = notes;
     t->text = text;
     notes->kept = 0;
@@ -167,6 +176,11 @@ void NoteCharacter(NoteTracker *t, int32_t character, int32_t offset, int32_t by
 void NoteNumber(NoteTracker *t, NotedNumber reading, int32_t n, int32_t lastValue, bool groupClosed) {
     if (reading == kNumberEndsRange) {
         t->lastEndedRange = true;
+        int32_t end = t->number.span.offset + t->number.span.bytes;
+        // Named as typed only when it is written as one (1-5, b-10, 1ー5), its end right behind its mark.
+        bool whole =
+            t->rangeFrom >= 0 && t->number.span.offset == t->rangeMark.span.offset + t->rangeMark.span.bytes;
+        t->range = whole ? TextSpan{t->rangeFrom, end - t->rangeFrom} : TextSpan{end, 0};
     } else if (reading == kNumberIsFrame) {
         t->lastEndedRange = false;
         if (groupClosed && t->numberBehindBracket) Add(t, kNoteNumberBehindBracket, t->number, t->bracket);
@@ -176,7 +190,7 @@ void NoteNumber(NoteTracker *t, NotedNumber reading, int32_t n, int32_t lastValu
             Add(t, kNoteCountWithoutMark, t->number, t->countAnnouncer, 0, n, t->countLetter);
         }
     } else if (!groupClosed && n >= 2 && t->lastEndedRange) {
-        Add(t, kNoteCountOfRangeEnd, t->countAnnouncer, kNoCharacter, lastValue, n);
+        Add(t, kNoteCountOfRangeEnd, t->countAnnouncer, NotedCharacter{0, t->range}, lastValue, n);
     }
 }
 

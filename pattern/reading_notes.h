@@ -28,8 +28,10 @@ struct ReadingNote {
     int32_t character;  // where the note stands, counted in characters from 1 as the panel does
     TextSpan text;      // the characters concerned, as typed (the word, the dash, the mark, the digits)
     TextSpan other;     // the letter (a range that ends at one, a count without a mark), the
-                        // character a dash stands behind (a dash before a word) or the ')' (a
-                        // number behind a bracket); else empty
+                        // character a dash stands behind (a dash before a word), the ')' (a
+                        // number behind a bracket) or the range as typed (a count of a range's
+                        // last number: empty unless a number or letter, its mark and its end
+                        // stand together)
     int32_t number;     // the number that a count repeats (a count of a range's last number)
     int32_t count;      // the count (a count of a range's last number, a count without a mark)
     int32_t letter;     // the box, 0 for a to 7 for h: the letter a kana looks like, a range

@@ -108,7 +108,10 @@ TEST(ExpandTool, SaysWhatEachKindOfNoteMeansNamingTheCharactersAsTyped) {
          "note at character 2: a range ends at a number: \"_A\" is no range, and A is the value of the box "
          "a"},
         {"1-5＊3",
-         "note at character 4: \"＊3\" repeats only 5, the last number of the range; (1-5)x2 repeats a whole "
+         "note at character 4: \"＊3\" repeats only 5, the last number of 1-5; \"(1-5)＊3\" repeats the "
+         "whole range"},
+        {"-5x2",
+         "note at character 3: \"x2\" repeats only 5, the last number of the range; (1-5)x2 repeats a whole "
          "range"},
         {"（1）２",
          "note at character 4: \"２\" right behind \"）\" is a frame number; \"）x２\" repeats the group"},

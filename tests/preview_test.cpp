@@ -116,6 +116,9 @@ TEST(PreviewText, SaysWhatTheAddButtonWouldDo) {
          "※5 は a の回数として読みます。フレーム番号にするなら a1,5 のように先に回数を書きます。 …"},
         {"a note cut short, never the summary", "a,5", 7, 100, kNone, Cells(40, 2),
          "5フレームを追加。クリップ100フレーム。\n※5 は a の回数として読みます。フレー…"},
+        {"a count behind a range, the range named as typed", "41-45x2", 1, 100, kNone, Cells(100, 3),
+         "6フレームを追加。クリップ100フレーム。\n"
+         "※x2 は範囲 41-45 の最後の 45 だけを繰り返します（範囲ごとなら (41-45)x2）。\n41 42 43 44 45 45"},
         {"no line left for a note", "a,5", 7, 100, kNone, Cells(41, 1), "5フレームを追加。クリップ100フレーム。 …"},
     };
     // clang-format on

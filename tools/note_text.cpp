@@ -90,9 +90,15 @@ void WriteNoteLine(FILE *err, const char *pattern, const ReadingNote &note, bool
                       text, other, other, Box(note.letter));
         break;
     case kNoteCountOfRangeEnd:
-        (void)fprintf(err,
-                      "\"%s%d\" repeats only %d, the last number of the range; (1-5)x2 repeats a whole range",
-                      text, int(note.count), int(note.number));
+        if (note.other.bytes == 0) {
+            (void)fprintf(
+                err, "\"%s%d\" repeats only %d, the last number of the range; (1-5)x2 repeats a whole range",
+                text, int(note.count), int(note.number));
+        } else {
+            (void)fprintf(
+                err, "\"%s%d\" repeats only %d, the last number of %s; \"(%s)%s%d\" repeats the whole range",
+                text, int(note.count), int(note.number), other, other, text, int(note.count));
+        }
         break;
     case kNoteCountWithoutMark:
         (void)fprintf(
