@@ -43,6 +43,7 @@ inline const std::vector<PatternExample> &PatternExamples() {
         {"a,3", {10, 10, 10}},
         {"A3H", {10, 10, 10, 80}},
         {"()x5", {}},
+        {"(7)x3", {7, 7, 7}},   // a group of one item repeats it
         {"(1,2", {1, 2}},       // a group never closed changes nothing
         {"(1,2)7", {1, 2, 7}},  // a number behind ')' is a frame
         {"1-3(", {1, 2, 3}},    // '(' cancels a range mark

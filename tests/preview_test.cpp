@@ -145,7 +145,6 @@ int Width(const PreviewLayout &layout, const std::string &text) {
     return width;
 }
 
-// The notice and the summary on one line, as a layout with room for all of them lays them out.
 // The first reading note's phrase with its full stop, as the preview shows it; "" for none.
 std::string NotePhrase(const char *pattern, const VariableValues &values) {
     static FrameList list;
@@ -158,6 +157,7 @@ std::string NotePhrase(const char *pattern, const VariableValues &values) {
     return phrase + Cp932("。");
 }
 
+// The notice and the summary on one line, as a layout with room for all of them lays them out.
 std::string SummaryLine(const char *pattern, const VariableValues &values, int clip, PreviewNotice notice) {
     static char text[kPreviewTextBytes];
     BuildPreview(pattern, &values, clip, notice, PreviewLayout{1000, 2, 1, 1, 2}, text);
@@ -299,6 +299,20 @@ TEST(PreviewText, ListsAPrefixOfThePlanWithinTheLayout) {
         for (size_t i = 0; i < listed.size(); ++i) ASSERT_EQ(listed[i], plan.items.numbers[i]) << what;
         if (firstListLine < lines.size()) ASSERT_EQ(cut, listed.size() < size_t(plan.items.count)) << what;
     }
+}
+
+// A word's letters a to h are named once each, as first typed, whatever their case; the word
+// itself is cut after its eighth character.
+TEST(NotePhrase, NamesAWordsLettersOnceEach) {
+    struct Case {
+        const char *pattern;
+        const char *phrase;  // UTF-8
+    };
+    const Case cases[] = {
+        {"THAT", "※THAT の H と A は数値欄 h、a の値として読みます。"},
+        {"Beachhead", "※Beachhea… の B、e、a、c、h と d は数値欄 b、e、a、c、h、d の値として読みます。"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(Utf8(NotePhrase(c.pattern, ValuesWithA(1))), c.phrase) << c.pattern;
 }
 
 TEST(DecimalText, WritesEveryIntegerInAsciiDigits) {

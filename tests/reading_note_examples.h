@@ -24,7 +24,8 @@ inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
         {"1 ｃａｆｅ 2", "word@3 count@8"},
         {"AX2,ax3,Ａｘ2", ""},  // a letter and its count mark
         {"xa3", "word@1"},
-        {"OP 1-10,iz 3", ""},  // no letter a to h in the run
+        {"OP 1-10,iz 3", ""},                                              // no letter a to h in the run
+        {"Zeta,zeta,Ｚｅｔａ,ｚｅｔａ", "word@1 word@6 word@11 word@16"},  // z and Z of either width
         // A kana where a or e was meant.
         {"あ3", "kana@1"},
         {"え2,ア3,エ３,ｱ3,ｴ3", "kana@1 kana@4 kana@7 kana@10 kana@13"},
@@ -42,6 +43,7 @@ inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
         {"b-a", "range-letter@2"},
         {"1 ~  B,ｂーａ1,2_c", "range-letter@3 range-letter@9 range-letter@14"},
         {"1ー a", "dash-range@2 range-letter@2"},
+        {"5-h3,5-H", "range-letter@2 range-letter@7"},
         // A count mark whose count repeats a range's last number.
         {"1-5x2", "range-count@4"},
         {"1-5 x 2", "range-count@5"},

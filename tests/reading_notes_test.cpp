@@ -27,11 +27,16 @@ struct Noted {
 Noted Read(const std::string &cp932, int capacity = 64) {
     VariableValues values = SevenAndNineteen();
     static FrameList list;
-    std::vector<ReadingNote> storage(size_t(capacity) + 1);
-    ReadingNotes notes = {storage.data(), capacity, -1, -1};
+    // A guard on either side of the storage, standing behind every note: the parser must leave both.
+    const ReadingNote guard = {kNoteQuestionMark, INT32_MAX, {-1, -1}, {-1, -1}, -1, -1, -1};
+    std::vector<ReadingNote> storage(size_t(capacity) + 2, guard);
+    ReadingNotes notes = {storage.data() + 1, capacity, -1, -1};
     ParsePatternNoting(cp932.c_str(), &values, list.numbers, &list.count, &notes);
-    storage.resize(size_t(notes.kept));
-    return {std::vector<int>(list.numbers, list.numbers + list.count), storage, notes.total};
+    for (const ReadingNote &g : {storage.front(), storage.back()})
+        EXPECT_TRUE(g.character == INT32_MAX && g.text.offset == -1)
+            << "a write outside the storage: " << Utf8(cp932);
+    std::vector<ReadingNote> kept(storage.begin() + 1, storage.begin() + 1 + notes.kept);
+    return {std::vector<int>(list.numbers, list.numbers + list.count), kept, notes.total};
 }
 
 std::vector<int> Frames(const std::string &cp932) {
@@ -64,7 +69,9 @@ TEST(ReadingNotes, NameTheCharactersConcernedAsTyped) {
     const Case cases[] = {
         {"ED 100-120", "ED", "", 0, 0, -1},
         {"Ｔａｋｅ2", "Ｔａｋｅ", "", 0, 0, -1},
+        {"あ3", "あ", "", 0, 0, 0},
         {"ア3", "ア", "", 0, 0, 0},
+        {"ｱ3", "ｱ", "", 0, 0, 0},
         {"ｴ3", "ｴ", "", 0, 0, 4},
         {"ｰ3", "ｰ", "", 0, 0, -1},
         {"1,3―メモ", "―", "3", 0, 0, -1},
@@ -108,6 +115,8 @@ TEST(ReadingNotes, FullStorageKeepsTheFirstInTextOrderAndCountsAll) {
         }
         EXPECT_EQ(DescribedNotes(read.notes), expected) << capacity;
     }
+    // Of two notes at one character, the one that arrived first stays.
+    EXPECT_EQ(DescribedNotes(Read(Cp932("1ー a"), 1).notes), "dash-range@2");
 }
 
 // A text as long as the pattern box delivers, a note every few characters: each is counted.
