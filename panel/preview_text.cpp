@@ -100,7 +100,7 @@ void PutPhrase(Writer *w, Phrase *phrase) {
         bytes = CharBytes(phrase->text + i, length - i);
         width += CharWidth(w, phrase->text + i, bytes);
     }
-    if (w->used > 0 && w->used + width > w->layout.lineWidth && width <= w->layout.lineWidth && !NewLine(w)) {
+    if (w->used + width > w->layout.lineWidth && width <= w->layout.lineWidth && !NewLine(w)) {
         w->outOfRoom = true;
         return;
     }

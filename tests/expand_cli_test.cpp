@@ -92,12 +92,19 @@ TEST(ExpandTool, SaysWhatEachKindOfNoteMeansNamingTheCharactersAsTyped) {
         const char *line;
     } cases[] = {
         {"BGM", "note at character 1: in \"BGM\", B and G are read as the values of the boxes b and g"},
+        {"Hmm", "note at character 1: in \"Hmm\", H is read as the value of the box h"},
+        {"Ahead",
+         "note at character 1: in \"Ahead\", A, h, e and d are read as the values of the boxes a, h, e and "
+         "d"},
         {"ｃａｋｅ",
          "note at character 1: in \"ｃａｋｅ\", ｃ, ａ and ｅ are read as the values of the boxes c, a and "
          "e"},
         {"b 01234567890123456789",
          "note at character 3: \"0123456789012345...\" is read as the count of b; to make it a frame number, "
          "give b its count first: b1,0123456789012345..."},
+        {"b ０１２３４５６７８９０１２３４５６７",
+         "note at character 3: \"０１２３４５６７８９０１２３４５...\" is read as the count of b; to make it "
+         "a frame number, give b its count first: b1,０１２３４５６７８９０１２３４５..."},
         {"ア3", "note at character 1: \"ア\" is not the letter a; type a in half-width alphanumeric mode"},
         {"ｰ3",
          "note at character 1: \"ｰ\" is a range mark only right behind a digit or a letter a to h; here it "
@@ -121,8 +128,10 @@ TEST(ExpandTool, SaysWhatEachKindOfNoteMeansNamingTheCharactersAsTyped) {
          "?: type the full-width tilde (U+FF5E) or -"},
     };
     for (const auto &c : cases) {
-        ToolRun run = Expand({c.pattern});
-        EXPECT_EQ(run.err, "vennick-expand: " + std::string(c.line) + "\n") << c.pattern;
+        std::string line = "vennick-expand: " + std::string(c.line) + "\n";
+        EXPECT_EQ(Expand({c.pattern}).err, line) << c.pattern;
+        std::string cp932 = Cp932(c.pattern);
+        EXPECT_EQ(Expand({"--cp932", cp932.c_str()}).err, Cp932(line)) << c.pattern;  // the bytes as they are
     }
 }
 
@@ -243,6 +252,9 @@ TEST(ExpandTool, RefusesCharactersThatThePanelWouldNotReceiveAsThemselves) {
         {{"1é2"}, "", "the pattern holds é (U+00E9), which code page 932 lacks"},
         {{"1²"}, "", "the pattern holds ² (U+00B2), which code page 932 lacks"},
         {{"1😀3"}, "", "the pattern holds 😀 (U+1F600), which code page 932 lacks"},
+        {{"1\xdf\xbf"},
+         "",
+         "the pattern holds \xdf\xbf (U+07FF), which code page 932 lacks"},  // DF, the last two-byte lead
         {{"1अ"},
          "",
          "the pattern holds अ (U+0905), which code page 932 lacks"},  // E0, the first three-byte lead
@@ -307,6 +319,13 @@ iconv_t OpensOnlyTheFirst(const char *to, const char *from) {
     errno = ENFILE;
     return iconv_t(-1);
 }
+// Fails for lack of files when asked for the converter to code page 932, which comes first,
+// and for lack of memory when asked for the one back.
+iconv_t FailsForLackOfFilesThenOfMemory(const char *to, const char *) {
+    errno = strcmp(to, "UTF-8") != 0 ? EMFILE : ENOMEM;
+    return iconv_t(-1);
+}
+iconv_t FailsWithoutSayingWhy(const char *, const char *) { return iconv_t(-1); }
 
 // Only EINVAL means that iconv has no such converter; any other failure is told as it is.
 TEST(ExpandTool, TellsAMissingConverterFromOneThatCannotBeOpened) {
@@ -320,6 +339,8 @@ TEST(ExpandTool, TellsAMissingConverterFromOneThatCannotBeOpened) {
         {FailsForLackOfMemory, kUtf8ConverterFailed, ENOMEM},
         {OpensOnlyTheFirst, kUtf8ConverterFailed, ENFILE},
         {LacksTheEncoding, kUtf8NoConverter, EINVAL},
+        {FailsForLackOfFilesThenOfMemory, kUtf8ConverterFailed, EMFILE},  // the first failure is told
+        {FailsWithoutSayingWhy, kUtf8NoConverter, EINVAL},
     };
     for (const Case &c : cases) {
         char text[16];
@@ -331,6 +352,80 @@ TEST(ExpandTool, TellsAMissingConverterFromOneThatCannotBeOpened) {
         EXPECT_EQ(conversion.verdict, c.verdict) << strerror(c.error);
         EXPECT_EQ(conversion.openError, c.error) << strerror(c.error);
         EXPECT_STREQ(conversion.character.text, "例");
+    }
+}
+
+// The converters that OpenAndKeep has opened and CloseAndForget has not closed, and how many
+// more OpenAndKeep opens before it fails as if the system's table of open files were full.
+std::vector<iconv_t> openConverters;
+int opensLeft;
+iconv_t OpenAndKeep(const char *to, const char *from) {
+    if (opensLeft-- <= 0) {
+        errno = ENFILE;
+        return iconv_t(-1);
+    }
+    iconv_t converter = iconv_open(to, from);
+    if (converter != iconv_t(-1)) openConverters.push_back(converter);
+    return converter;
+}
+int CloseAndForget(iconv_t converter) {
+    auto at = std::find(openConverters.begin(), openConverters.end(), converter);
+    if (at == openConverters.end()) {
+        ADD_FAILURE() << "closes a converter that it did not open";
+        return -1;
+    }
+    openConverters.erase(at);
+    return iconv_close(converter);
+}
+
+TEST(ExpandTool, ClosesEachConverterThatItOpensOnce) {
+    struct Case {
+        const char *text;
+        int opens;  // how many converters open before the next fails
+    };
+    const Case cases[] = {
+        {"1-3", 2},    // none needed
+        {"例,例", 2},  // both, for the first character
+        {"1〜5", 2},   // both, and the character refused
+        {"1 例", 1},   // the one to code page 932 only
+        {"1 例", 0},   // neither
+    };
+    for (const Case &c : cases) {
+        char text[16];
+        TextSink sink = {text, sizeof text, 0};
+        TextSource source = {c.text, nullptr, 0};
+        Utf8Reading reading;
+        reading.open = OpenAndKeep;
+        reading.close = CloseAndForget;
+        openConverters.clear();
+        opensLeft = c.opens;
+        ConvertUtf8ToCp932(&source, &sink, reading);
+        EXPECT_TRUE(openConverters.empty()) << c.text << " on " << c.opens;
+    }
+}
+
+TEST(ExpandTool, FailsWithoutAConverterToCodePage932) {
+    Utf8Reading missing;
+    missing.encoding = "NO-SUCH-ENCODING";
+    Utf8Reading unopened;
+    unopened.open = FailsForLackOfFiles;
+    struct Case {
+        const Utf8Reading &reading;
+        const char *problem;
+    };
+    const Case cases[] = {
+        {missing,
+         "the pattern holds 例 (U+4F8B), and iconv here has no CP932 converter to turn it into code page "
+         "932; give --cp932 for code page 932 bytes"},
+        {unopened,
+         "the pattern holds 例 (U+4F8B), and iconv's CP932 converter to turn it into code page 932 could "
+         "not be opened: Too many open files"},
+    };
+    for (const Case &c : cases) {
+        ToolRun run = Expand({"1 例"}, "", c.reading);
+        EXPECT_EQ(run.exitCode, 1) << c.problem;
+        EXPECT_EQ(run.out, "") << c.problem;
+        EXPECT_EQ(run.err, std::string("vennick-expand: ") + c.problem + "\n");
     }
 }
 
@@ -388,33 +483,38 @@ TEST(ExpandTool, AgreesWithTheAddButtonAndThePreview) {
 }
 
 TEST(ExpandTool, RejectsUsageErrorsWithOneLineAndTheUsage) {
-    const std::vector<std::vector<const char *>> errors = {
-        {"--frobnicate", "1"},
-        {"--set", "i=3", "1"},
-        {"--set", "a5", "1"},
-        {"--set"},
-        {},
-        {"--count"},
-        {"1", "2"},
-        {"-", "1"},
-        {"--", "1", "2"},
-        {"--frames"},
-        {"--frames", "-1", "1"},
-        {"--frames", "1.5", "1"},
-        {"--frames", "ten", "1"},
-        {"--frames", "", "1"},
-        {"--frames", "+3", "1"},
-        {"--frames", "2147483648", "1"},
-        {"--set", "", "1"},  // no letter, and nothing to read after it
-        {"--set", "=", "1"},
-        {"--set", "=5", "1"},
+    struct Case {
+        std::vector<const char *> args;
+        const char *problem;  // the line before the usage, the argument that was wrong quoted
     };
-    for (const auto &args : errors) {
-        ToolRun run = Expand(args, "\xff");  // standard input, for "-"
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err.rfind("vennick-expand: ", 0), 0u) << run.err;
-        EXPECT_NE(run.err.find("\nusage: vennick-expand"), std::string::npos) << run.err;
+    const Case cases[] = {
+        {{"--frobnicate", "1"}, "unknown option: '--frobnicate'"},
+        {{"--set", "i=3", "1"}, "--set wants L=TEXT, L a letter a to h: 'i=3'"},
+        {{"--set", "a5", "1"}, "--set wants L=TEXT, L a letter a to h: 'a5'"},
+        {{"--set"}, "--set needs L=TEXT"},
+        {{}, "missing PATTERN"},
+        {{"--count"}, "missing PATTERN"},
+        {{"1", "2"}, "more than one PATTERN: '2'"},
+        {{"-", "1"}, "more than one PATTERN: '1'"},
+        {{"--", "1", "2"}, "more than one PATTERN: '2'"},
+        {{"--frames"}, "--frames needs N"},
+        {{"--frames", "-1", "1"}, "--frames wants a whole number, 0 or more: '-1'"},
+        {{"--frames", "1.5", "1"}, "--frames wants a whole number, 0 or more: '1.5'"},
+        {{"--frames", "ten", "1"}, "--frames wants a whole number, 0 or more: 'ten'"},
+        {{"--frames", "", "1"}, "--frames wants a whole number, 0 or more: ''"},
+        {{"--frames", "+3", "1"}, "--frames wants a whole number, 0 or more: '+3'"},
+        {{"--frames", "2147483648", "1"}, "--frames wants a whole number, 0 or more: '2147483648'"},
+        {{"--set", "", "1"}, "--set wants L=TEXT, L a letter a to h: ''"},  // no letter, and nothing after it
+        {{"--set", "=", "1"}, "--set wants L=TEXT, L a letter a to h: '='"},
+        {{"--set", "=5", "1"}, "--set wants L=TEXT, L a letter a to h: '=5'"},
+    };
+    for (const Case &c : cases) {
+        ToolRun run = Expand(c.args, "\xff");  // standard input, for "-"
+        EXPECT_EQ(run.exitCode, 2) << c.problem;
+        EXPECT_EQ(run.out, "") << c.problem;
+        EXPECT_EQ(run.err.rfind("vennick-expand: " + std::string(c.problem) + "\nusage: vennick-expand", 0),
+                  0u)
+            << run.err;
     }
 }
 
@@ -456,24 +556,36 @@ TEST(ExpandTool, FailsWhenItsOutputCannotBeWritten) {
     }
 }
 
+FILE *AFolder() { return fopen("/", "r"); }
+FILE *AStreamOpenForWritingOnly() { return fopen("/dev/null", "w"); }
+// A stream whose reads fail and leave errno at 0.
+FILE *AStreamThatFailsWithoutSayingWhy() {
+    cookie_io_functions_t io = {};
+    io.read = [](void *, char *, size_t) -> ssize_t {
+        errno = 0;
+        return -1;
+    };
+    return fopencookie(nullptr, "r", io);
+}
+
 // A pattern that could not be read whole is no pattern: the tool must not print the list of
 // the part it read.
 TEST(ExpandTool, FailsWhenStandardInputCannotBeRead) {
     struct Case {
         const char *what;
-        const char *path;
-        const char *mode;
+        FILE *(*open)();
         const char *reason;
     };
     const Case inputs[] = {
-        {"a folder", "/", "r", "Is a directory"},
-        {"a stream open for writing only", "/dev/null", "w", "Bad file descriptor"},
+        {"a folder", AFolder, "Is a directory"},
+        {"a stream open for writing only", AStreamOpenForWritingOnly, "Bad file descriptor"},
+        {"a stream that fails without saying why", AStreamThatFailsWithoutSayingWhy, "Input/output error"},
     };
     for (const Case &input : inputs) {
         for (std::vector<const char *> args :
              {std::vector<const char *>{"-"}, {"--count", "-"}, {"--cp932", "-"}}) {
             args.insert(args.begin(), "vennick-expand");
-            FILE *in = fopen(input.path, input.mode);
+            FILE *in = input.open();
             ASSERT_NE(in, nullptr) << input.what;
             FILE *out = tmpfile();
             FILE *err = tmpfile();

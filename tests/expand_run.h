@@ -23,7 +23,8 @@ inline std::string ReadAll(FILE *file) {
 }
 
 // The program run on args (its name comes first by itself), input as its standard input.
-inline ToolRun Expand(std::vector<const char *> args, const std::string &input = "") {
+inline ToolRun Expand(std::vector<const char *> args, const std::string &input = "",
+                      const Utf8Reading &reading = Utf8Reading()) {
     args.insert(args.begin(), "vennick-expand");
     args.push_back(nullptr);  // as main receives them: argv[argc] is null
     FILE *in = tmpfile();
@@ -31,7 +32,7 @@ inline ToolRun Expand(std::vector<const char *> args, const std::string &input =
     FILE *err = tmpfile();
     fwrite(input.data(), 1, input.size(), in);
     rewind(in);
-    int code = RunExpand(int(args.size()) - 1, args.data(), in, out, err);
+    int code = RunExpand(int(args.size()) - 1, args.data(), in, out, err, reading);
     fclose(in);
     return ToolRun{code, ReadAll(out), ReadAll(err)};
 }

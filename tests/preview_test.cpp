@@ -107,6 +107,17 @@ TEST(PreviewText, SaysWhatTheAddButtonWouldDo) {
          "クリップ未確認。\n番号2個。\n1\n2"},
         {"a number wider than a line", "100-101", 1, kClipUnknown, kNone, PreviewLayout{40, 3, 20, 1, 2},
          "クリップ未確認。\n番号2個。\n…"},
+        {"a number wider than a line, a line to spare", "100-101", 1, kClipUnknown, kNone,
+         PreviewLayout{40, 4, 20, 1, 2}, "クリップ未確認。\n番号2個。\n…"},
+        {"a number wider than a line after one that fits", "1,100", 1, kClipUnknown, kNone,
+         PreviewLayout{40, 4, 20, 1, 2}, "クリップ未確認。\n番号2個。\n1\n…"},
+        {"a list cut behind a number one unit wide", "1-3", 1, kClipUnknown, kNone, PreviewLayout{20, 3, 1, 10, 2},
+         "クリップ未確認。\n番号3個。\n1 …"},
+        {"a phrase exactly as wide as a line starts one", "5", 1, 100, kNone, Cells(21, 3),
+         "1フレームを追加。\nクリップ100フレーム。\n5"},
+        {"widths below the least taken as the least", "1", 1, kClipUnknown, kNone, PreviewLayout{60, 3, 0, 0, 0},
+         "クリップ未確認。番号1個。\n1"},
+        {"no width, not even for a digit", "1", 1, 100, kNone, Cells(0, 3), ""},
         {"a reading note between the summary and the numbers, and how many more", "ED 100-120", 1, 100, kNone,
          Cells(60, 3),
          "220フレームを追加。クリップ100フレーム。\n※ED の E と D は数値欄 e、d の値として読みます（ほか1件）。\n"
@@ -120,6 +131,13 @@ TEST(PreviewText, SaysWhatTheAddButtonWouldDo) {
          "6フレームを追加。クリップ100フレーム。\n"
          "※x2 は範囲 41-45 の最後の 45 だけを繰り返します（範囲ごとなら (41-45)x2）。\n41 42 43 44 45 45"},
         {"no line left for a note", "a,5", 7, 100, kNone, Cells(41, 1), "5フレームを追加。クリップ100フレーム。 …"},
+        {"a note on two lines, cut where 「…」 just fills the last", "a,5", 7, 100, kNone, Cells(40, 3),
+         "5フレームを追加。クリップ100フレーム。\n※5 は a の回数として読みます。フレーム\n"
+         "番号にするなら a1,5 のように先に回数を…"},
+        {"a note cut before a digit wider than 「…」, which ends it once", "a,5", 7, kClipUnknown, kNone,
+         PreviewLayout{27, 3, 10, 1, 2}, "クリップ未確認。\n番号5個。\n※5 は …"},
+        {"a space wider than a line cuts a note, lines to spare", "a,5", 7, 100, kNone,
+         PreviewLayout{40, 4, 1, 50, 2}, "5フレームを追加。クリップ100フレーム。\n※5\n…"},
     };
     // clang-format on
     for (const Case &c : cases) {

@@ -159,9 +159,9 @@ int TextRefused(FILE *err, const char *what, const Utf8Conversion &refusal) {
 // The text of source as the panel would receive it, and only as much as the panel reads: at
 // most capacity - 1 bytes and, converted from UTF-8, characters characters (the bytes as they
 // stand are kept whole up to capacity - 1, and NumberBoxValue reads a box's first characters).
-Utf8Conversion ReadText(TextSource *source, bool cp932, char *text, size_t capacity, size_t characters) {
+Utf8Conversion ReadText(TextSource *source, bool cp932, char *text, size_t capacity, size_t characters,
+                        Utf8Reading reading) {
     TextSink sink = {text, capacity, 0};
-    Utf8Reading reading;
     reading.characters = characters;
     if (!cp932) return ConvertUtf8ToCp932(source, &sink, reading);
     CopyBytes(source, &sink);
@@ -198,7 +198,7 @@ void PrintList(FILE *out, const FrameList *frames) {
 
 }  // namespace
 
-int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err) {
+int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err, const Utf8Reading &reading) {
     const char *settings[kVariableCount] = {};  // the text typed into each box, if any
     bool countOnly = false;
     bool cp932 = false;
@@ -247,7 +247,7 @@ int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err)
         if (settings[i] == nullptr) continue;
         char box[kNumberBoxBytes + 1];  // as the panel reads a box
         TextSource source = {settings[i], nullptr, 0};
-        Utf8Conversion conversion = ReadText(&source, cp932, box, sizeof box, kNumberBoxCharacters);
+        Utf8Conversion conversion = ReadText(&source, cp932, box, sizeof box, kNumberBoxCharacters, reading);
         if (conversion.verdict != kUtf8Converted) {
             char what[] = "the text of --set L";
             what[sizeof what - 2] = char('a' + i);
@@ -257,7 +257,7 @@ int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err)
     }
     static char pattern[kMaxPatternBytes + 1];
     TextSource source = {patternArgument, fromInput ? in : nullptr, 0};
-    Utf8Conversion conversion = ReadText(&source, cp932, pattern, sizeof pattern, SIZE_MAX);
+    Utf8Conversion conversion = ReadText(&source, cp932, pattern, sizeof pattern, SIZE_MAX, reading);
     // Before the verdict: a read that fails within a character leaves it cut short.
     if (source.readError != 0) {
         Write(err, "vennick-expand: cannot read the pattern from standard input: %s\n",

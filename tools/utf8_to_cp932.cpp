@@ -89,8 +89,8 @@ int Open(Converters *c) {
 }
 
 void Close(Converters *c) {
-    if (c->toCp932 != iconv_t(-1)) iconv_close(c->toCp932);
-    if (c->fromCp932 != iconv_t(-1)) iconv_close(c->fromCp932);
+    if (c->toCp932 != iconv_t(-1)) c->reading->close(c->toCp932);
+    if (c->fromCp932 != iconv_t(-1)) c->reading->close(c->fromCp932);
 }
 
 // Converts bytes of in with converter into out; returns the bytes written, or -1.

@@ -41,6 +41,7 @@ struct Utf8Reading {
     size_t characters = SIZE_MAX;    // the most characters read, as of a number box; the rest is not
     const char *encoding = "CP932";  // iconv's name of code page 932
     iconv_t (*open)(const char *to, const char *from) = iconv_open;  // to open the converters
+    int (*close)(iconv_t converter) = iconv_close;                   // and to close them
 };
 
 // A character, as its code point and its UTF-8 bytes with a NUL.
