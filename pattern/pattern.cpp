@@ -171,10 +171,6 @@ bool InterpretByte(ParserState *p, unsigned char b) {
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 // The scan, with or without notes: a parse that wants none does not pay for them.
 template <bool kNoting>
 int32_t Scan(const char *text, const VariableValues *values, int32_t *list, NoteTracker *tracker) {
