@@ -119,13 +119,17 @@ void FollowRangeMark(NoteTracker *t, NotedCharacter c, char meaning) {
     if (IsRangeMark(meaning)) {
         t->rangeMarkWaits = true;
         t->rangeMark = c;
-        // A range starts at the number or letter right before its mark, or where the range
-        // that this number ended started (1-5-10).
-        if (IsDigit(t->previousMeaning)) {
-            bool endedRange = t->lastEndedRange && t->range.offset + t->range.bytes == c.span.offset;
-            t->rangeFrom = endedRange ? t->range.offset : t->number.span.offset;
-        } else {
+        // A range starts at the number or letter right before its mark, goes on from a range
+        // that ended there (1-5-10), and cannot be named where it starts from a counted number
+        // (3x4-6 runs from 3) or goes on from a range that could not.
+        if (!IsDigit(t->previousMeaning)) {
             t->rangeFrom = IsBoxLetter(t->previousMeaning) ? t->previous.span.offset : -1;
+        } else if (t->lastNumberWasCount) {
+            t->rangeFrom = -1;
+        } else if (t->lastEndedRange) {
+            t->rangeFrom = t->range.bytes > 0 ? t->range.offset : -1;
+        } else {
+            t->rangeFrom = t->number.span.offset;
         }
     }
 }
@@ -174,6 +178,7 @@ void NoteCharacter(NoteTracker *t, int32_t character, int32_t offset, int32_t by
 }
 
 void NoteNumber(NoteTracker *t, NotedNumber reading, int32_t n, int32_t lastValue, bool groupClosed) {
+    t->lastNumberWasCount = reading == kNumberIsCount;
     if (reading == kNumberEndsRange) {
         t->lastEndedRange = true;
         int32_t end = t->number.span.offset + t->number.span.bytes;

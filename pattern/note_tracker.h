@@ -40,9 +40,10 @@ struct NoteTracker {
     bool countByLetter;  // who announced the next count: a letter, or x X *
     NotedCharacter countAnnouncer;
     int32_t countLetter;
-    bool lastEndedRange;  // the number that a plain count repeats ended a range
-    int32_t rangeFrom;    // where the range being read starts in the text, as typed; -1 unknown
-    TextSpan range;       // the last range read, from its start to its end's last digit
+    bool lastEndedRange;      // the number that a plain count repeats ended a range
+    bool lastNumberWasCount;  // the number read last was a count
+    int32_t rangeFrom;        // where the range being read starts in the text, as typed; -1 unknown
+    TextSpan range;           // the last range read, from its start to its end's last digit
 
     NotedCharacter number;     // the digits being read, as one span
     bool numberBehindBracket;  // its first digit stands right behind ')'

@@ -79,6 +79,8 @@ TEST(ReadingNotes, NameTheCharactersConcernedAsTyped) {
         {"1-5ｘ　２", "ｘ", "1-5", 5, 2, -1},
         {"ｂー１０-12x2", "x", "ｂー１０-12", 12, 2, -1},  // a range that goes on from a range
         {"1- 5x2,3", "x", "", 5, 2, -1},                   // not written as one: no range named
+        {"1- 5-7x2", "x", "", 7, 2, -1},                   // nor one that goes on from it
+        {"3x4-6x2", "x", "", 6, 2, -1},                    // a range from a counted number runs from 3
         {"b-10,0012", "0012", "b", 0, 12, 1},
         {"(1,2）３４", "３４", "）", 0, 0, -1},
         {"1？", "？", "", 0, 0, -1},
