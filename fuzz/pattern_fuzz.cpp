@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (list.count < 0 || list.count > kMaxFrames) abort();
 
     static FrameList noted;
-    static ReadingNote all[2 * (kMaxPatternBytes + 1)];
-    ReadingNotes notes = {all, int32_t(sizeof all / sizeof all[0]), -1, -1};
+    static ReadingNote all[kMaxReadingNotes];
+    ReadingNotes notes = {all, kMaxReadingNotes, -1, -1};
     ParsePatternNoting(text, &values, noted.numbers, &noted.count, &notes);
     if (noted.count != list.count ||
         memcmp(noted.numbers, list.numbers, sizeof(int32_t) * size_t(list.count)) != 0)

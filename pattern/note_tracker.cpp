@@ -5,10 +5,6 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsBoxLetter(char c) { return (c >= 'a' && c <= 'h') || (c >= 'A' && c <= 'H'); }
-
 int32_t BoxOf(char c) { return c >= 'a' ? c - 'a' : c - 'A'; }
 
 bool IsRangeMark(char c) { return c == '-' || c == '_' || c == '~'; }
@@ -74,23 +70,23 @@ void ReadWordLetter(NoteTracker *t, NotedCharacter c, char meaning) {
         t->word = c;
         t->wordBytes = 0;
         t->wordHasBoxLetter = false;
-        t->wordIsLetterAndX = IsBoxLetter(meaning);
+        t->wordIsLetterAndX = IsTableLetter(meaning);
     } else if (t->wordLetters == 1) {
         t->wordIsLetterAndX = t->wordIsLetterAndX && (meaning == 'x' || meaning == 'X');
     }
     ++t->wordLetters;
     t->wordBytes += c.span.bytes;
-    t->wordHasBoxLetter = t->wordHasBoxLetter || IsBoxLetter(meaning);
+    t->wordHasBoxLetter = t->wordHasBoxLetter || IsTableLetter(meaning);
 }
 
 // What the character before waited for: a dash and a kana are told by what follows them.
 void DecideWaiting(NoteTracker *t, char meaning) {
-    bool numberOrLetter = IsDigit(meaning) || IsBoxLetter(meaning);
+    bool numberOrLetter = IsTableDigit(meaning) || IsTableLetter(meaning);
     if (t->waiting == kDashInWordWaits && numberOrLetter) {
         Add(t, kNoteDashNotRangeMark, t->waitingCharacter);
     } else if (t->waiting == kDashAsRangeMarkWaits && !numberOrLetter) {
         Add(t, kNoteDashBeforeWord, t->waitingCharacter, t->beforeDash);
-    } else if (t->waiting == kKanaWaits && IsDigit(meaning)) {
+    } else if (t->waiting == kKanaWaits && IsTableDigit(meaning)) {
         Add(t, kNoteKanaForLetter, t->waitingCharacter, kNoCharacter, 0, 0, t->kanaLetter);
     }
     t->waiting = kNothingWaits;
@@ -113,7 +109,7 @@ void WatchDashOrKana(NoteTracker *t, NotedCharacter c, const char *at, char mean
 // A range mark followed, after any spaces, by a letter: the range ends nowhere.
 void FollowRangeMark(NoteTracker *t, NotedCharacter c, char meaning) {
     if (t->rangeMarkWaits && meaning != ' ') {
-        if (IsBoxLetter(meaning)) Add(t, kNoteRangeEndsAtLetter, t->rangeMark, c, 0, 0, BoxOf(meaning));
+        if (IsTableLetter(meaning)) Add(t, kNoteRangeEndsAtLetter, t->rangeMark, c, 0, 0, BoxOf(meaning));
         t->rangeMarkWaits = false;
     }
     if (IsRangeMark(meaning)) {
@@ -122,8 +118,8 @@ void FollowRangeMark(NoteTracker *t, NotedCharacter c, char meaning) {
         // A range starts at the number or letter right before its mark, goes on from a range
         // that ended there (1-5-10), and cannot be named where it starts from a counted number
         // (3x4-6 runs from 3) or goes on from a range that could not.
-        if (!IsDigit(t->previousMeaning)) {
-            t->rangeFrom = IsBoxLetter(t->previousMeaning) ? t->previous.span.offset : -1;
+        if (!IsTableDigit(t->previousMeaning)) {
+            t->rangeFrom = IsTableLetter(t->previousMeaning) ? t->previous.span.offset : -1;
         } else if (t->lastNumberWasCount) {
             t->rangeFrom = -1;
         } else if (t->lastEndedRange) {
@@ -149,8 +145,8 @@ void NoteCharacter(NoteTracker *t, int32_t character, int32_t offset, int32_t by
     NotedCharacter c = {character, {offset, bytes}};
     const char *at = t->text + offset;
     bool ascii = bytes == 1 && static_cast<unsigned char>(*at) < 0x80;  // most of a pattern
-    if (IsDigit(meaning)) {
-        if (!IsDigit(t->previousMeaning)) {
+    if (IsTableDigit(meaning)) {
+        if (!IsTableDigit(t->previousMeaning)) {
             t->number = c;
             t->numberBehindBracket = t->previousMeaning == ')';
             t->bracket = t->previous;
@@ -166,9 +162,9 @@ void NoteCharacter(NoteTracker *t, int32_t character, int32_t offset, int32_t by
     } else if (t->wordLetters > 0) {
         EndWord(t);
     }
-    if (IsDigit(t->previousMeaning) && IsQuestionMark(at, bytes)) Add(t, kNoteQuestionMark, c);
-    if (IsCountMark(meaning) || IsBoxLetter(meaning)) {
-        t->countByLetter = IsBoxLetter(meaning);
+    if (IsTableDigit(t->previousMeaning) && IsQuestionMark(at, bytes)) Add(t, kNoteQuestionMark, c);
+    if (IsCountMark(meaning) || IsTableLetter(meaning)) {
+        t->countByLetter = IsTableLetter(meaning);
         t->countAnnouncer = c;
         t->countLetter = t->countByLetter ? BoxOf(meaning) : -1;
         if (t->countByLetter) t->lastEndedRange = false;
@@ -207,7 +203,7 @@ int WordBoxLetters(const char *text, TextSpan word, TextSpan letters[kVariableCo
         const char *at = text + word.offset + i;
         bytes = CharBytes(at, word.bytes - i);
         char c = CharacterMeaning(at, bytes, kDashInWord);
-        if (!IsBoxLetter(c) || seen[BoxOf(c)]) continue;
+        if (!IsTableLetter(c) || seen[BoxOf(c)]) continue;
         seen[BoxOf(c)] = true;
         letters[count] = TextSpan{word.offset + i, bytes};
         boxes[count++] = BoxOf(c);

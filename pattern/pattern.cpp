@@ -111,10 +111,6 @@ void UseVariable(ParserState *p, int letterIndex) {
 
 const unsigned char kWithoutMeaning = 0x80;  // a byte the table gives no meaning
 
-bool IsDigit(unsigned char b) { return b >= '0' && b <= '9'; }
-
-bool IsLetter(unsigned char b) { return (b >= 'a' && b <= 'h') || (b >= 'A' && b <= 'H'); }
-
 // The byte of the table that a character stands for: a one-byte character is its own byte, a
 // full-width character counts as its half-width form, a dash (ー ‐ ― ｰ) is a range mark right
 // behind a digit or a letter (1ー10 and ｂー１０ typed in hiragana mode) and part of a word
@@ -122,7 +118,7 @@ bool IsLetter(unsigned char b) { return (b >= 'a' && b <= 'h') || (b >= 'A' && b
 unsigned char TableByte(const char *text, int bytes, unsigned char previous) {
     unsigned char first = static_cast<unsigned char>(*text);
     if (bytes == 1 && first != kHalfWidthDash) return first;  // ASCII does not come here: see Scan
-    DashReading dash = IsDigit(previous) || IsLetter(previous) ? kDashAsMinus : kDashInWord;
+    DashReading dash = IsTableDigit(previous) || IsTableLetter(previous) ? kDashAsMinus : kDashInWord;
     char meaning = CharacterMeaning(text, bytes, dash);
     return meaning != '\0' ? static_cast<unsigned char>(meaning) : kWithoutMeaning;
 }
@@ -191,7 +187,7 @@ int32_t Scan(const char *text, const VariableValues *values, int32_t *list, Note
         }
         previous = b;
         if (kNoting) ++character;
-        if (IsDigit(b)) {
+        if (IsTableDigit(b)) {
             if (p->digitCount < kMaxDigits) {  // digits beyond the seventh are dropped
                 p->digitValue = p->digitValue * 10 + (b - '0');
                 ++p->digitCount;

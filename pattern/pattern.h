@@ -5,11 +5,17 @@
 
 #include "reading_notes.h"
 
-constexpr int kMaxFrames = 10000;       // items a FrameList holds
-constexpr int kMaxDigits = 7;           // digits kept of one number
-constexpr int kMaxGroupDepth = 50;      // groups that may be open at once
-constexpr int kVariableCount = 8;       // letters a to h
-constexpr int kMaxPatternBytes = 9999;  // the most text the pattern box delivers
+constexpr int kMaxFrames = 10000;                             // items a FrameList holds
+constexpr int kMaxDigits = 7;                                 // digits kept of one number
+constexpr int kMaxGroupDepth = 50;                            // groups that may be open at once
+constexpr int kVariableCount = 8;                             // letters a to h
+constexpr int kMaxPatternBytes = 9999;                        // the most text the pattern box delivers
+constexpr int kMaxReadingNotes = 2 * (kMaxPatternBytes + 1);  // no character gives more than two
+
+// The digits and the letters a to h and A to H of the language's table, by which the parser
+// reads a pattern and its notes say how it was read.
+inline bool IsTableDigit(unsigned char b) { return b >= '0' && b <= '9'; }
+inline bool IsTableLetter(unsigned char b) { return (b >= 'a' && b <= 'h') || (b >= 'A' && b <= 'H'); }
 
 // The numbers bound to the letters a to h, index 0 for a. Never 0 when they come from the panel.
 struct VariableValues {

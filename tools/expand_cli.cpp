@@ -11,8 +11,6 @@
 
 namespace {
 
-const int kMostNotes = 2 * (kMaxPatternBytes + 1);  // no character gives more than two
-
 const char kUsage[] =
     "usage: vennick-expand [--cp932] [--set L=TEXT]... [--frames N] [--count] [--] PATTERN\n"
     "       vennick-expand [--cp932] [--set L=TEXT]... [--frames N] [--count] -     (pattern from standard "
@@ -267,8 +265,8 @@ int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err,
     if (conversion.verdict != kUtf8Converted) return TextRefused(err, "the pattern", conversion);
 
     static AddPlan plan;
-    static ReadingNote noteStorage[kMostNotes];
-    ReadingNotes notes = {noteStorage, kMostNotes, 0, 0};
+    static ReadingNote noteStorage[kMaxReadingNotes];
+    ReadingNotes notes = {noteStorage, kMaxReadingNotes, 0, 0};
     if (frameCount >= 0) {
         PlanAddPattern(pattern, &values, frameCount, &plan, &notes);
     } else {
