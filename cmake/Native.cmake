@@ -3,7 +3,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 include(GoogleTest)
 
-add_library(vennick_expand_cli STATIC tools/expand_cli.cpp tools/note_text.cpp tools/utf8_to_cp932.cpp)
+add_library(vennick_expand_cli STATIC tools/expand_cli.cpp tools/note_text.cpp tools/utf8_to_cp932.cpp
+  tools/cp932_names.cpp tools/fixed_text.cpp)
 target_link_libraries(vennick_expand_cli PUBLIC vennick_core)
 add_executable(vennick-expand tools/vennick-expand.cpp)
 target_link_libraries(vennick-expand PRIVATE vennick_expand_cli)

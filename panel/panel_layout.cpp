@@ -1,7 +1,7 @@
 #include "panel_layout.h"
 
 Layout MeasureLayout(HWND parent, HINSTANCE instance) {
-    Layout layout = {parent, instance, 0, 0, 0};
+    Layout layout = {parent, instance, 0, 0, 0, 0};
     TEXTMETRICA metrics = {};
     HDC context = GetDC(parent);
     GetTextMetricsA(context, &metrics);
@@ -11,6 +11,7 @@ Layout MeasureLayout(HWND parent, HINSTANCE instance) {
     RECT client = {};
     GetClientRect(parent, &client);
     layout.contentWidth = (client.right - client.left) - 8;
+    layout.clientHeight = client.bottom - client.top;
     return layout;
 }
 

@@ -10,6 +10,7 @@ struct Layout {
     int rowHeight;
     int labelWidth;
     int contentWidth;
+    int clientHeight;  // the settings window's client area, for the controls below the rows
 };
 
 // The window's own font, before any is selected, sets the row height and the label width.

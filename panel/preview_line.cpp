@@ -9,6 +9,7 @@ PreviewLayout previewLayout;  // measured once, in the GUI font, when the panel 
 bool previewHeld;             // the number boxes are half written: no preview now
 
 const DWORD kPreviewStyle = WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX;  // '&' is shown as it is
+const int kPreviewRow = 4;                                                  // the row below the number boxes
 
 const char kWideSample[] = "\x92\xc7";           // "追": as wide as any two-byte character
 const char kNarrowSamples[] = "0123456789-,ab";  // the other one-byte characters of the preview
@@ -16,8 +17,11 @@ const char kNarrowSamples[] = "0123456789-,ab";  // the other one-byte character
 }  // namespace
 
 void CreatePreviewLine(const Layout &layout) {
-    int previewHeight = 3 * layout.rowHeight + 8;
-    previewLine = CreateControl(layout, 0, "static", "", kPreviewStyle, 4, 4, layout.contentWidth,
+    // The window's height below the boxes, down to a margin as wide as the one above them; a
+    // window lower than that still gets a row.
+    int below = layout.clientHeight - RowTop(layout, kPreviewRow) - 4;
+    int previewHeight = below > layout.rowHeight ? below : layout.rowHeight;
+    previewLine = CreateControl(layout, 0, "static", "", kPreviewStyle, 4, kPreviewRow, layout.contentWidth,
                                 previewHeight, IDC_PREVIEW);
     SetGuiFont(previewLine);
 

@@ -8,8 +8,8 @@
 
 enum PreviewControlId { IDC_PREVIEW = 1004 };
 
-// Creates the preview line over the three rows below the number boxes and measures how many
-// lines of the GUI font it holds and how wide their characters are.
+// Creates the preview line over the settings window's height below the number boxes and
+// measures how many lines of the GUI font it holds and how wide their characters are.
 void CreatePreviewLine(const Layout &layout);
 
 // Whether a WM_COMMAND from a control asks the preview to follow: the pattern box (by its id)

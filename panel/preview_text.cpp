@@ -44,7 +44,7 @@ struct Writer {
     int line;         // the line being written, from 0
     int used;         // width taken on it so far
     bool outOfRoom;   // a phrase did not fit: nothing more is written
-    bool endsInMore;  // and the text already ends in 「…」
+    bool endsInMore;  // the text ends in 「…」, written where a note was cut
 };
 
 int CharWidth(const Writer *w, const char *character, int bytes) {
@@ -56,6 +56,7 @@ void Put(Writer *w, const char *bytes, int count, int width) {
     memcpy(w->text + w->length, bytes, size_t(count));
     w->length += count;
     w->used += width;
+    w->endsInMore = false;
 }
 
 bool NewLine(Writer *w) {
@@ -87,9 +88,31 @@ void AddNumber(Phrase *phrase, int32_t number) {
     Add(phrase, digits);
 }
 
+// Lays characters out from where the text stands, broken between characters, the one loop of
+// the preview's words. Where they do not fit the lines, nothing more is written; cut, a text
+// ends in 「…」 instead, for which the last line keeps room until the text's last character.
+void PutCharacters(Writer *w, const char *text, int length, bool cut) {
+    for (int i = 0; i < length;) {
+        int bytes = CharBytes(text + i, length - i);
+        int width = CharWidth(w, text + i, bytes);
+        bool last = i + bytes == length;
+        int reserve = cut && IsLastLine(w) && !last ? w->layout.wideWidth : 0;
+        if (w->used + width + reserve <= w->layout.lineWidth) {
+            Put(w, text + i, bytes, width);
+            i += bytes;
+        } else if (w->used == 0 || !NewLine(w)) {  // not even one character fits a line
+            if (cut && w->used + w->layout.wideWidth <= w->layout.lineWidth) {
+                Put(w, kMore, kMoreBytes, w->layout.wideWidth);
+                w->endsInMore = true;
+            }
+            w->outOfRoom = true;
+            return;
+        }
+    }
+}
+
 // Ends the phrase with a full stop, lays it out and empties it for the next one. It goes on
-// the current line if it fits there, else on the next; one wider than a line fills lines,
-// broken between characters, which are found by scanning the phrase from its start.
+// the current line if it fits there, else on the next; one wider than a line fills lines.
 void PutPhrase(Writer *w, Phrase *phrase) {
     Add(phrase, kFullStop);
     int length = phrase->length;
@@ -104,20 +127,11 @@ void PutPhrase(Writer *w, Phrase *phrase) {
         w->outOfRoom = true;
         return;
     }
-    for (int i = 0; i < length;) {
-        int bytes = CharBytes(phrase->text + i, length - i);
-        int charWidth = CharWidth(w, phrase->text + i, bytes);
-        if (w->used + charWidth <= w->layout.lineWidth) {
-            Put(w, phrase->text + i, bytes, charWidth);
-            i += bytes;
-        } else if (w->used == 0 || !NewLine(w)) {  // not even one character fits a line
-            w->outOfRoom = true;
-            return;
-        }
-    }
+    PutCharacters(w, phrase->text, length, false);
 }
 
-// Ends a cut list with " …" where it fits: on the last line PutNumbers keeps room for it.
+// Ends a cut list with " …" where it fits: on the last line PutNumbers keeps room for it. A
+// text that ends in a cut note's 「…」 says it already.
 void PutMore(Writer *w) {
     if (w->endsInMore) return;
     int space = w->used > 0 ? w->layout.spaceWidth : 0;
@@ -212,31 +226,24 @@ void PutSummary(Writer *w, const AddPlan *plan, int clip) {
     }
 }
 
-// The first reading note of the pattern and how many follow it, on a line of its own after the
+// Rows kept for the frame numbers below a note, where the lines leave a row for the note too.
+const int kNumberRowsKept = 2;
+
+// The first reading note of the pattern and how many follow it, on lines of its own after the
 // summary. It takes what room the lines have left, so a long one crowds out the numbers, never
-// the summary; one that does not fit is cut between characters and ends in 「…」.
-void PutFirstNote(Writer *w, const char *pattern, const ReadingNotes *notes) {
+// the summary, and it leaves them two rows where the lines hold three; one that does not fit is
+// cut between characters and ends in 「…」.
+void PutFirstNote(Writer *w, const char *pattern, const ReadingNotes *notes, bool numbersFollow) {
     if (notes->kept == 0 || w->outOfRoom || (w->used > 0 && !NewLine(w))) return;
     Phrase phrase;
     phrase.length = WriteNotePhrase(pattern, notes->notes[0], notes->total - 1, phrase.text);
     Add(&phrase, kFullStop);
-    for (int i = 0; i < phrase.length;) {
-        int bytes = CharBytes(phrase.text + i, phrase.length - i);
-        int width = CharWidth(w, phrase.text + i, bytes);
-        // The last line keeps room for 「…」 until the full stop, which is as wide.
-        bool last = i + bytes == phrase.length;
-        int reserve = IsLastLine(w) && !last ? w->layout.wideWidth : 0;
-        if (w->used + width + reserve <= w->layout.lineWidth) {
-            Put(w, phrase.text + i, bytes, width);
-            i += bytes;
-        } else if (w->used == 0 || !NewLine(w)) {
-            if (w->used + w->layout.wideWidth <= w->layout.lineWidth)
-                Put(w, kMore, kMoreBytes, w->layout.wideWidth);
-            w->outOfRoom = true;
-            w->endsInMore = true;
-            return;
-        }
-    }
+    int lines = w->layout.lines;
+    bool keepRows = numbersFollow && lines - w->line > kNumberRowsKept;  // this line and those after it
+    if (keepRows) w->layout.lines = lines - kNumberRowsKept;
+    PutCharacters(w, phrase.text, phrase.length, true);
+    w->layout.lines = lines;
+    if (keepRows) w->outOfRoom = false;  // the rows kept are the numbers'
 }
 
 int Clamped(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
@@ -271,7 +278,7 @@ int BuildPreview(const char *pattern, const VariableValues *values, int clip, Pr
     Writer w = StartWriter(layout, text);
     PutNotice(&w, notice);
     PutSummary(&w, &plan, clip);
-    PutFirstNote(&w, pattern, &notes);
+    PutFirstNote(&w, pattern, &notes, plan.items.count > 0);
     PutNumbers(&w, &plan.items);
     text[w.length] = '\0';
     return w.length;

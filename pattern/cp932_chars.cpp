@@ -47,3 +47,72 @@ char HalfWidthForm(const char *text, DashReading dash) {
         return '\0';
     }
 }
+
+namespace {
+
+bool IsTwoByte(const char *text, int bytes, unsigned char lead, unsigned char trail) {
+    return bytes == 2 && static_cast<unsigned char>(text[0]) == lead &&
+           static_cast<unsigned char>(text[1]) == trail;
+}
+
+CharacterKind KindOfOneByte(unsigned char c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return kCharLatinLetter;
+    if (c == kHalfWidthDash) return kCharLongVowel;
+    if (c >= 0xA6 && c <= 0xDF) return kCharKana;  // ｦ to ﾟ
+    if (c == '#') return kCharWordSign;
+    if (c == '?') return kCharQuestionMark;
+    return kCharOther;
+}
+
+}  // namespace
+
+CharacterKind KindOfCharacter(const char *text, int bytes) {
+    unsigned char lead = static_cast<unsigned char>(text[0]);
+    if (bytes == 1) return KindOfOneByte(lead);
+    unsigned char trail = static_cast<unsigned char>(text[1]);
+    if (lead >= 0x88) return kCharWordSign;  // kanji, and the rows of characters outside JIS beyond them
+    switch (lead) {
+    case 0x81:
+        if (trail == 0x5B) return kCharLongVowel;                  // ー
+        if (trail >= 0x52 && trail <= 0x55) return kCharKana;      // ヽ ヾ ゝ ゞ
+        if (trail == 0x58 || trail == 0x94) return kCharWordSign;  // 々 ＃
+        return trail == 0x48 ? kCharQuestionMark : kCharOther;     // ？
+    case 0x82:
+        if ((trail >= 0x60 && trail <= 0x79) || (trail >= 0x81 && trail <= 0x9A)) return kCharLatinLetter;
+        return trail >= 0x9F && trail <= 0xF1 ? kCharKana : kCharOther;  // ぁ to ん
+    case 0x83:
+        if (trail >= 0x40 && trail <= 0x96) return kCharKana;                // ァ to ヶ
+        return trail >= 0x9F && trail <= 0xD6 ? kCharWordSign : kCharOther;  // Greek
+    case 0x84:
+        return trail >= 0x40 && trail <= 0x91 ? kCharWordSign : kCharOther;  // Cyrillic
+    case 0x87:
+        return trail == 0x82 ? kCharWordSign : kCharOther;  // №
+    default:
+        return kCharOther;
+    }
+}
+
+bool IsLowerCaseLatin(const char *text, int bytes) {
+    unsigned char lead = static_cast<unsigned char>(text[0]);
+    if (bytes == 1) return lead >= 'a' && lead <= 'z';
+    unsigned char trail = static_cast<unsigned char>(text[1]);
+    return lead == 0x82 && trail >= 0x81 && trail <= 0x9A;  // ａ to ｚ
+}
+
+int KanaLetterBox(const char *text, int bytes) {
+    unsigned char lead = static_cast<unsigned char>(text[0]);
+    if (bytes == 1) return lead == 0xB1 ? 0 : lead == 0xB4 ? 4 : -1;                         // ｱ ｴ
+    if (IsTwoByte(text, bytes, 0x82, 0xA0) || IsTwoByte(text, bytes, 0x83, 0x41)) return 0;  // あ ア
+    if (IsTwoByte(text, bytes, 0x82, 0xA6) || IsTwoByte(text, bytes, 0x83, 0x47)) return 4;  // え エ
+    return -1;
+}
+
+bool IsCountWord(const char *text, int bytes) {
+    return IsTwoByte(text, bytes, 0x89, 0xF1) || IsTwoByte(text, bytes, 0x94, 0x7B);  // 回 倍
+}
+
+bool IsOrdinalSuffix(const char *text, int bytes) { return IsTwoByte(text, bytes, 0x96, 0xDA); }  // 目
+
+bool IsPeriod(const char *text, int bytes) {
+    return (bytes == 1 && text[0] == '.') || IsTwoByte(text, bytes, 0x81, 0x44);  // . ．
+}

@@ -1,5 +1,6 @@
 // Characters of code page 932 text, as a Japanese input method writes it: a character is one
-// byte, or a lead byte and the byte after it when that byte can follow a lead byte.
+// byte, or a lead byte and the byte after it when that byte can follow a lead byte. Every byte
+// value of code page 932 that the parser or its notes need stands here.
 #pragma once
 
 // Inline: the parser asks for every byte of the pattern.
@@ -60,3 +61,33 @@ inline char CharacterMeaning(const char *text, int bytes, DashReading dash) {
     if (static_cast<unsigned char>(text[0]) != kHalfWidthDash) return text[0];
     return dash == kDashAsMinus ? '-' : '\0';
 }
+
+// What a character stands for in the words around a pattern, which the parser skips: the
+// reading notes tell labels and decorations from the language by these.
+enum CharacterKind {
+    kCharOther,         // punctuation, symbols, spaces and everything else
+    kCharLatinLetter,   // a to z and A to Z, of either width
+    kCharKana,          // hiragana and katakana, of either width
+    kCharLongVowel,     // ー and ｰ: a kana's long vowel right behind kana, a dash elsewhere
+    kCharWordSign,      // kanji, 々, Greek and Cyrillic letters, # ＃ №: part of a word or a label
+    kCharQuestionMark,  // ? and ？, which a pasted 〜 or − turns into
+};
+
+// The kind of the character of bytes bytes (as CharBytes gives) at the start of text.
+CharacterKind KindOfCharacter(const char *text, int bytes);
+
+// Whether that character is a lower-case Latin letter of either width.
+bool IsLowerCaseLatin(const char *text, int bytes);
+
+// The box whose letter the kana looks like when a or e is typed in a kana mode: あ ア ｱ for a
+// (0), え エ ｴ for e (4); -1 for every other character.
+int KanaLetterBox(const char *text, int bytes);
+
+// Whether the character counts in words: 回 (times) and 倍 (fold), as in 2回 and 2倍.
+bool IsCountWord(const char *text, int bytes);
+
+// Whether the character makes a count word an ordinal: 目, as in 2回目 (the second time).
+bool IsOrdinalSuffix(const char *text, int bytes);
+
+// Whether the character is a period of either width, which ends an abbreviation (No.1).
+bool IsPeriod(const char *text, int bytes);

@@ -1,212 +1,229 @@
 #include "note_tracker.h"
 
 #include "cp932_chars.h"
-#include "pattern.h"
+#include "note_making.h"
+#include "tracker_steps.h"
 
 namespace {
 
-int32_t BoxOf(char c) { return c >= 'a' ? c - 'a' : c - 'A'; }
-
-bool IsRangeMark(char c) { return c == '-' || c == '_' || c == '~'; }
-
-bool IsCountMark(char c) { return c == 'x' || c == 'X' || c == '*'; }
-
-// A Latin letter of either width, whatever it means: the letters of a word.
-bool IsLatinLetter(const char *c, int32_t bytes) {
-    unsigned char first = static_cast<unsigned char>(c[0]);
-    if (bytes == 1) return (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
-    unsigned char second = static_cast<unsigned char>(c[1]);
-    return first == 0x82 && ((second >= 0x60 && second <= 0x79) || (second >= 0x81 && second <= 0x9A));
-}
-
-// The box whose letter a kana looks like when a or e was typed in a kana mode: あ ア ｱ for a,
-// え エ ｴ for e; -1 for every other character.
-int32_t KanaLetter(const char *c, int32_t bytes) {
-    unsigned char first = static_cast<unsigned char>(c[0]);
-    if (bytes == 1) return first == 0xB1 ? 0 : first == 0xB4 ? 4 : -1;
-    unsigned char second = static_cast<unsigned char>(c[1]);
-    if (first == 0x82) return second == 0xA0 ? 0 : second == 0xA6 ? 4 : -1;
-    if (first == 0x83) return second == 0x41 ? 0 : second == 0x47 ? 4 : -1;
-    return -1;
-}
-
-bool IsQuestionMark(const char *c, int32_t bytes) {
-    unsigned char first = static_cast<unsigned char>(c[0]);
-    return bytes == 1 ? first == '?' : first == 0x81 && static_cast<unsigned char>(c[1]) == 0x48;
-}
-
-const NotedCharacter kNoCharacter = {0, {0, 0}};
-
-// Keeps the notes in the order of the text: most arrive in it, but a count's note stands at
-// its mark and is known only once the count's digits end. When the storage is full, a note
-// that stands earlier than the last kept one takes its place.
-void Add(NoteTracker *t, ReadingNoteKind kind, NotedCharacter at, NotedCharacter other = kNoCharacter,
-         int32_t number = 0, int32_t count = 0, int32_t letter = -1) {
-    ReadingNotes *notes = t->notes;
-    ++notes->total;
-    if (notes->capacity <= 0) return;
-    int32_t i = notes->kept;
-    if (i == notes->capacity) {
-        if (notes->notes[i - 1].character <= at.character) return;
-        --i;  // the last kept note gives way
-    } else {
-        ++notes->kept;
+// A Latin letter of either width joins the run before it or starts one.
+void TakeLatin(NoteTracker *t, TextPlace c, bool isBox, bool isMark, bool lower, int32_t box) {
+    LatinRun *run = &t->run;
+    if (t->inRun && Adjacent(run->place, c)) {
+        run->letterThenMark = run->letters == 1 && run->box >= 0 && isMark;
+        run->place.bytes = EndOf(c) - run->place.offset;
+        ++run->letters;
+        run->meaningful = run->meaningful || isBox || isMark;
+        run->hasBox = run->hasBox || isBox;
+        run->allLowerBoxes = run->allLowerBoxes && isBox && lower;
+        return;
     }
-    for (; i > 0 && notes->notes[i - 1].character > at.character; --i) notes->notes[i] = notes->notes[i - 1];
-    notes->notes[i] = ReadingNote{kind, at.character, at.span, other.span, number, count, letter};
+    bool adjacent = Adjacent(t->previous.place, c);
+    *run = LatinRun{c,
+                    1,
+                    isBox || isMark,
+                    isBox,
+                    false,
+                    isBox && lower,
+                    false,
+                    adjacent && t->previous.kind == kSeenWord,
+                    adjacent && t->previous.kind == kSeenDigits,
+                    isBox ? box : -1};
+    t->inRun = true;
 }
 
-// A run of Latin letters is a word when it holds two or more and one of them is a to h,
-// unless it is a letter and its count mark (ax3).
-void EndWord(NoteTracker *t) {
-    if (t->wordLetters >= 2 && t->wordHasBoxLetter && !(t->wordLetters == 2 && t->wordIsLetterAndX)) {
-        Add(t, kNoteWordLetters, NotedCharacter{t->word.character, {t->word.span.offset, t->wordBytes}});
-    }
-    t->wordLetters = 0;
-}
+Arrival CharacterArrives(SeenKind kind, TextPlace c) { return Arriving(Seen(kind, c)); }
 
-void ReadWordLetter(NoteTracker *t, NotedCharacter c, char meaning) {
-    if (t->wordLetters == 0) {
-        t->word = c;
-        t->wordBytes = 0;
-        t->wordHasBoxLetter = false;
-        t->wordIsLetterAndX = IsTableLetter(meaning);
-    } else if (t->wordLetters == 1) {
-        t->wordIsLetterAndX = t->wordIsLetterAndX && (meaning == 'x' || meaning == 'X');
-    }
-    ++t->wordLetters;
-    t->wordBytes += c.span.bytes;
-    t->wordHasBoxLetter = t->wordHasBoxLetter || IsTableLetter(meaning);
-}
-
-// What the character before waited for: a dash and a kana are told by what follows them.
-void DecideWaiting(NoteTracker *t, char meaning) {
-    bool numberOrLetter = IsTableDigit(meaning) || IsTableLetter(meaning);
-    if (t->waiting == kDashInWordWaits && numberOrLetter) {
-        Add(t, kNoteDashNotRangeMark, t->waitingCharacter);
-    } else if (t->waiting == kDashAsRangeMarkWaits && !numberOrLetter) {
-        Add(t, kNoteDashBeforeWord, t->waitingCharacter, t->beforeDash);
-    } else if (t->waiting == kKanaWaits && IsTableDigit(meaning)) {
-        Add(t, kNoteKanaForLetter, t->waitingCharacter, kNoCharacter, 0, 0, t->kanaLetter);
-    }
-    t->waiting = kNothingWaits;
-}
-
-// A dash or a kana that what follows will tell about; neither is ASCII.
-void WatchDashOrKana(NoteTracker *t, NotedCharacter c, const char *at, char meaning) {
-    int32_t kana = KanaLetter(at, c.span.bytes);
-    if (IsDash(at, c.span.bytes)) {
-        t->waiting = meaning == '-' ? kDashAsRangeMarkWaits : kDashInWordWaits;
-        t->waitingCharacter = c;
-        t->beforeDash = t->previous;
-    } else if (kana >= 0) {
-        t->waiting = kKanaWaits;
-        t->waitingCharacter = c;
-        t->kanaLetter = kana;
-    }
-}
-
-// A range mark followed, after any spaces, by a letter: the range ends nowhere.
-void FollowRangeMark(NoteTracker *t, NotedCharacter c, char meaning) {
-    if (t->rangeMarkWaits && meaning != ' ') {
-        if (IsTableLetter(meaning)) Add(t, kNoteRangeEndsAtLetter, t->rangeMark, c, 0, 0, BoxOf(meaning));
-        t->rangeMarkWaits = false;
-    }
-    if (IsRangeMark(meaning)) {
-        t->rangeMarkWaits = true;
-        t->rangeMark = c;
-        // A range starts at the number or letter right before its mark, goes on from a range
-        // that ended there (1-5-10), and cannot be named where it starts from a counted number
-        // (3x4-6 runs from 3) or goes on from a range that could not.
-        if (!IsTableDigit(t->previousMeaning)) {
-            t->rangeFrom = IsTableLetter(t->previousMeaning) ? t->previous.span.offset : -1;
-        } else if (t->lastNumberWasCount) {
-            t->rangeFrom = -1;
-        } else if (t->lastEndedRange) {
-            t->rangeFrom = t->range.bytes > 0 ? t->range.offset : -1;
-        } else {
-            t->rangeFrom = t->number.span.offset;
-        }
-    }
+// A count announced elsewhere: the x of a word waiting for its count announces nothing now.
+void DropMarkWord(NoteTracker *t, TextPlace announcer) {
+    TextSpan word = t->markWordNote.text;
+    if (t->markWordWaits &&
+        !(announcer.offset >= word.offset && EndOf(announcer) <= word.offset + word.bytes))
+        t->markWordWaits = false;
 }
 
 }  // namespace
 
-void StartNotes(NoteTracker *t, const char *text, ReadingNotes *notes) {
+void Keep(NoteTracker *t, ReadingNote note) {
+    if (t->loneLeadEnd >= 0 && note.fix.replaced.offset >= t->loneLeadEnd) note.fix.proposed = false;
+    AddNote(t->notes, note);
+}
+
+void Advance(NoteTracker *t, const SeenCharacter &seen) {
+    bool extendsWord = (seen.kind == kSeenWord || (seen.period && t->previous.latin)) &&
+                       t->previous.kind == kSeenWord && Adjacent(t->wordRun, seen.place);
+    if (extendsWord) {
+        t->wordRun.bytes = EndOf(seen.place) - t->wordRun.offset;
+    } else if (seen.kind == kSeenWord) {
+        t->wordRun = seen.place;
+    }
+    t->beforePrevious = t->previous;
+    t->previous = seen;
+    if (seen.kind != kSeenSpace) t->lastNonSpace = seen.kind;
+}
+
+void Meaning(NoteTracker *t, SeenKind kind, TextPlace place) {
+    t->lastMeaning = kind;
+    t->lastMeaningAt = place;
+}
+
+void Arrive(NoteTracker *t, const Arrival &next) {
+    bool wordWaited = t->wordWaits;  // not the word that next ends
+    if (t->letterWaits && !(next.seen.kind == kSeenWord && Adjacent(t->wordRun, next.seen.place))) {
+        t->letterWaits = false;  // Aメロ: the word behind the letter is read to its end
+        t->letterNote.other = SpanOf(t->wordRun);
+        Keep(t, t->letterNote);
+    }
+    if (t->inRun && !(next.seen.latin && Adjacent(t->run.place, next.seen.place))) EndRun(t, next);
+    if (t->frame.waiting) FollowFrame(t, next);
+    if (wordWaited && !next.space) FollowWord(t, next);
+    t->rangeCancelled = false;
+    if (next.seen.kind != kSeenDigits) {
+        t->kanaBox = -1;
+        t->dash.bytes = 0;
+        t->question.bytes = 0;
+    }
+}
+
+void StartNotes(NoteTracker *t, const char *text, const int32_t *values, ReadingNotes *notes) {
     *t = NoteTracker{};
-    t->rangeFrom = -1;
     t->notes = notes;
     t->text = text;
+    t->values = values;
+    t->markOffset = -1;
+    t->loneLeadEnd = -1;
+    t->kanaBox = -1;
+    t->lastBox = -1;
     notes->kept = 0;
     notes->total = 0;
 }
 
-void NoteCharacter(NoteTracker *t, int32_t character, int32_t offset, int32_t bytes, char meaning) {
-    NotedCharacter c = {character, {offset, bytes}};
-    const char *at = t->text + offset;
-    bool ascii = bytes == 1 && static_cast<unsigned char>(*at) < 0x80;  // most of a pattern
-    if (IsTableDigit(meaning)) {
-        if (!IsTableDigit(t->previousMeaning)) {
-            t->number = c;
-            t->numberBehindBracket = t->previousMeaning == ')';
-            t->bracket = t->previous;
-        } else {
-            t->number.span.bytes = offset + bytes - t->number.span.offset;
-        }
-    }
-    if (t->waiting != kNothingWaits) DecideWaiting(t, meaning);
-    if (!ascii) WatchDashOrKana(t, c, at, meaning);
-    if (t->rangeMarkWaits || IsRangeMark(meaning)) FollowRangeMark(t, c, meaning);
-    if (ascii ? IsLatinLetter(at, 1) : IsLatinLetter(at, bytes)) {
-        ReadWordLetter(t, c, meaning);
-    } else if (t->wordLetters > 0) {
-        EndWord(t);
-    }
-    if (IsTableDigit(t->previousMeaning) && IsQuestionMark(at, bytes)) Add(t, kNoteQuestionMark, c);
-    if (IsCountMark(meaning) || IsTableLetter(meaning)) {
-        t->countByLetter = IsTableLetter(meaning);
-        t->countAnnouncer = c;
-        t->countLetter = t->countByLetter ? BoxOf(meaning) : -1;
-        if (t->countByLetter) t->lastEndedRange = false;
-    }
-    t->previous = c;
-    t->previousMeaning = meaning;
+void NoteSpace(NoteTracker *t, TextPlace c) {
+    Arrive(t, CharacterArrives(kSeenSpace, c));
+    Advance(t, Seen(kSeenSpace, c));
 }
 
-void NoteNumber(NoteTracker *t, NotedNumber reading, int32_t n, int32_t lastValue, bool groupClosed) {
-    t->lastNumberWasCount = reading == kNumberIsCount;
-    if (reading == kNumberEndsRange) {
-        t->lastEndedRange = true;
-        int32_t end = t->number.span.offset + t->number.span.bytes;
-        // Named as typed only when it is written as one (1-5, b-10, 1ー5), its end right behind its mark.
-        bool whole =
-            t->rangeFrom >= 0 && t->number.span.offset == t->rangeMark.span.offset + t->rangeMark.span.bytes;
-        t->range = whole ? TextSpan{t->rangeFrom, end - t->rangeFrom} : TextSpan{end, 0};
-    } else if (reading == kNumberIsFrame) {
-        t->lastEndedRange = false;
-        if (groupClosed && t->numberBehindBracket) Add(t, kNoteNumberBehindBracket, t->number, t->bracket);
-    } else if (t->countByLetter) {
-        const TextSpan &letter = t->countAnnouncer.span;
-        if (t->number.span.offset > letter.offset + letter.bytes) {
-            Add(t, kNoteCountWithoutMark, t->number, t->countAnnouncer, 0, n, t->countLetter);
-        }
-    } else if (!groupClosed && n >= 2 && t->lastEndedRange) {
-        Add(t, kNoteCountOfRangeEnd, t->countAnnouncer, NotedCharacter{0, t->range}, lastValue, n);
+// A character without meaning: a word's, a decoration's, a kana typed for a letter, a dash
+// typed for a range mark, a ? that a pasted 〜 turned into.
+void NoteSkipped(NoteTracker *t, TextPlace c) {
+    const char *at = t->text + c.offset;
+    CharacterKind kind = KindOfCharacter(at, c.bytes);
+    if (c.bytes == 1 && IsLeadByte(static_cast<unsigned char>(*at)) && t->loneLeadEnd < 0)
+        t->loneLeadEnd = EndOf(c);
+    SeenCharacter seen = Seen(kSeenOther, c);
+    if (kind == kCharLatinLetter || kind == kCharKana || kind == kCharWordSign) seen.kind = kSeenWord;
+    if (kind == kCharLongVowel)
+        seen.kind = t->previous.kana && Adjacent(t->previous.place, c) ? kSeenWord : kSeenDash;
+    if (kind == kCharOther && IsDash(at, c.bytes)) seen.kind = kSeenDash;
+    seen.latin = kind == kCharLatinLetter;
+    seen.kana = kind == kCharKana || (kind == kCharLongVowel && seen.kind == kSeenWord);
+    Arrive(t, Arriving(seen));
+    if (seen.latin) TakeLatin(t, c, false, false, false, -1);
+
+    bool behindWord = t->previous.kind == kSeenWord && Adjacent(t->previous.place, c);
+    int32_t box = KanaLetterBox(at, c.bytes);
+    if (box >= 0 && !behindWord) {
+        t->kanaBox = box;
+        t->kana = c;
     }
+    SeenKind before = t->lastNonSpace;
+    if (seen.kind == kSeenDash &&
+        (before == kSeenStart || before == kSeenSeparator || before == kSeenOpen || before == kSeenClose)) {
+        t->dash = c;
+    }
+    if (kind == kCharQuestionMark && t->previous.kind == kSeenDigits && Adjacent(t->previous.place, c)) {
+        t->question = c;
+        t->questionAfter = t->previous.place;
+    }
+    if (seen.kind != kSeenDash) t->lastSkippedEnd = EndOf(c);
+    Advance(t, seen);
 }
 
-int WordBoxLetters(const char *text, TextSpan word, TextSpan letters[kVariableCount],
-                   int32_t boxes[kVariableCount]) {
-    int count = 0;
-    bool seen[kVariableCount] = {};
-    for (int32_t i = 0, bytes = 0; i < word.bytes; i += bytes) {
-        const char *at = text + word.offset + i;
-        bytes = CharBytes(at, word.bytes - i);
-        char c = CharacterMeaning(at, bytes, kDashInWord);
-        if (!IsTableLetter(c) || seen[BoxOf(c)]) continue;
-        seen[BoxOf(c)] = true;
-        letters[count] = TextSpan{word.offset + i, bytes};
-        boxes[count++] = BoxOf(c);
+void NoteSeparator(NoteTracker *t, TextPlace c) {
+    SeenCharacter seen = Seen(kSeenSeparator, c);
+    seen.period = IsPeriod(t->text + c.offset, c.bytes);
+    Arrive(t, Arriving(seen));
+    Meaning(t, kSeenSeparator, c);
+    Advance(t, seen);
+}
+
+void NoteCountMark(NoteTracker *t, TextPlace c, bool announces) {
+    SeenCharacter seen = Seen(kSeenMark, c);
+    seen.latin = KindOfCharacter(t->text + c.offset, c.bytes) == kCharLatinLetter;  // x, not *
+    Arrive(t, Arriving(seen));
+    if (seen.latin) TakeLatin(t, c, false, true, false, -1);
+    if (seen.latin && announces) t->run.announces = true;
+    DropMarkWord(t, c);
+    t->meaningBeforeCount = t->lastMeaningAt;
+    Meaning(t, kSeenMark, c);
+    Advance(t, seen);
+}
+
+void NoteRangeMark(NoteTracker *t, TextPlace c, bool startsRange) {
+    Arrival arrival = Arriving(Seen(kSeenMark, c));
+    arrival.rangeMark = true;
+    Arrive(t, arrival);
+    t->lastMarkOffset = c.offset;
+    if (startsRange) {
+        SeenKind before = t->lastNonSpace;
+        t->markOffset = c.offset;
+        t->markTight = before == kSeenDigits || before == kSeenLetter || before == kSeenStart;
+        t->markBehindWord = t->previous.kind == kSeenWord && Adjacent(t->previous.place, c);
+        t->markWord = Adjacent(t->wordRun, c) ? t->wordRun : t->previous.place;
     }
-    return count;
+    Meaning(t, kSeenMark, c);
+    Advance(t, Seen(kSeenMark, c));
+}
+
+void NoteRangeCancelled(NoteTracker *t, TextPlace mark) {
+    t->rangeCancelled = true;
+    t->cancelledMark = mark;
+}
+
+void NoteLetter(NoteTracker *t, TextPlace c, int box) {
+    bool cancels = t->rangeCancelled;
+    SeenCharacter seen = Seen(kSeenLetter, c);
+    seen.latin = true;
+    Arrival arrival = Arriving(seen);
+    arrival.item = true;
+    Arrive(t, arrival);
+    TakeLatin(t, c, true, false, IsLowerCaseLatin(t->text + c.offset, c.bytes), box);
+    DropMarkWord(t, c);
+    if (cancels) {  // decided when the letter's run ends: a word's letter says so itself
+        t->rangeAtLetter = MakeNote(kNoteRangeEndsAtLetter, t->cancelledMark);
+        t->rangeAtLetter.other = SpanOf(c);
+        t->rangeAtLetter.letter = box;
+        t->rangeAtLetterWaits = true;
+    }
+    t->lastBox = box;
+    Meaning(t, kSeenLetter, c);
+    Advance(t, seen);
+}
+
+void NoteOpen(NoteTracker *t, TextPlace c) {
+    Arrive(t, CharacterArrives(kSeenOpen, c));
+    t->meaningBeforeOpen = t->lastMeaning;
+    t->meaningBeforeOpenAt = t->lastMeaningAt;
+    Meaning(t, kSeenOpen, c);
+    Advance(t, Seen(kSeenOpen, c));
+}
+
+void NoteClose(NoteTracker *t, TextPlace c, CloseReading reading) {
+    bool closes = reading == kClosedGroup || reading == kClosedEmptyGroup;
+    Arrive(t, CharacterArrives(closes ? kSeenClose : kSeenOther, c));
+    if (reading == kClosedNothing) Keep(t, MakeNote(kNoteCloseWithoutGroup, c));
+    if (reading == kClosedGroup) t->close = c;
+    if (closes) {
+        Meaning(t, kSeenClose, c);
+    } else {
+        t->lastSkippedEnd = EndOf(c);
+    }
+    Advance(t, Seen(closes ? kSeenClose : kSeenOther, c));
+}
+
+void NoteEnd(NoteTracker *t, TextPlace c, bool rangePending, TextPlace mark) {
+    Arrival arrival = CharacterArrives(kSeenOther, c);
+    arrival.item = true;
+    Arrive(t, arrival);
+    if (rangePending && t->lastSkippedEnd <= mark.offset) Keep(t, MakeNote(kNoteRangeWithoutEnd, mark));
 }

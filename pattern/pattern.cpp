@@ -1,32 +1,11 @@
 #include "pattern.h"
 
+#include "byte_table.h"
 #include "cp932_chars.h"
-#include "note_tracker.h"
+#include "parser_state.h"
+#include "parser_telling.h"
 
 namespace {
-
-// Everything one expansion needs; lives on the stack of ParsePattern.
-struct ParserState {
-    int32_t *list;
-    int32_t count;
-    const VariableValues *values;
-
-    int32_t digitValue;  // value of the digits held so far
-    int digitCount;      // digits held, at most kMaxDigits
-
-    int32_t lastValue;  // where a range starts, what a plain count repeats
-    bool countPending;  // the next completed number is a count
-    bool rangePending;  // the next completed number ends a range
-    bool groupClosed;   // a count applies to the group just closed
-
-    int32_t groupStack[kMaxGroupDepth];  // list position of each open group's first item
-    int groupDepth;
-    int ignoredDepth;  // '(' beyond kMaxGroupDepth still open, each waiting for its ')'
-    int32_t groupStart;
-    int32_t groupEnd;
-
-    NoteTracker *tracker;  // null when no notes are wanted
-};
 
 bool ListFull(const ParserState *p) { return p->count >= kMaxFrames; }
 
@@ -65,13 +44,13 @@ void CompleteNumber(ParserState *p) {
     p->digitValue = 0;
     p->digitCount = 0;
     if (p->rangePending) {
-        if (kNoting) NoteNumber(p->tracker, kNumberEndsRange, n, p->lastValue, p->groupClosed);
+        if constexpr (kNoting) TellRangeEnd(p, n);
         AppendRange(p, n);
     } else if (p->countPending) {
-        if (kNoting) NoteNumber(p->tracker, kNumberIsCount, n, p->lastValue, p->groupClosed);
+        if constexpr (kNoting) TellCount(p, n);
         AppendRepeats(p, n);
     } else {
-        if (kNoting) NoteNumber(p->tracker, kNumberIsFrame, n, p->lastValue, p->groupClosed);
+        if constexpr (kNoting) TellFrame(p, n);
         Append(p, n);
         p->lastValue = n;
         p->groupClosed = false;
@@ -100,13 +79,48 @@ void CloseGroup(ParserState *p) {
     p->rangePending = false;
 }
 
-void UseVariable(ParserState *p, int letterIndex) {
-    int32_t v = p->values->value[letterIndex];
+void UseVariable(ParserState *p, int box) {
+    int32_t v = p->values->value[box];
     Append(p, v);
     p->lastValue = v;
     p->countPending = true;  // a number written right behind a letter is its count
     p->groupClosed = false;
     p->rangePending = false;
+}
+
+// One byte other than a digit, after any number before it has been completed, by the
+// language's table. Returns false at the end.
+bool InterpretByte(ParserState *p, unsigned char b) {
+    switch (ClassOf(b)) {
+    case kByteEnd:
+        return false;
+    case kByteDigit:  // read by the scan
+    case kByteSpace:
+    case kByteOther:  // other letters and punctuation, control bytes, characters without meaning
+        break;
+    case kByteOpen:
+        OpenGroup(p);
+        break;
+    case kByteClose:
+        CloseGroup(p);
+        break;
+    case kByteCountMark:
+        p->countPending = true;
+        p->rangePending = false;
+        break;
+    case kByteSeparator:
+        p->groupClosed = false;
+        p->rangePending = false;
+        break;
+    case kByteRangeMark:
+        p->rangePending = true;
+        p->groupClosed = false;
+        break;
+    case kByteLetter:
+        UseVariable(p, LetterBox(b));
+        break;
+    }
+    return true;
 }
 
 const unsigned char kWithoutMeaning = 0x80;  // a byte the table gives no meaning
@@ -118,53 +132,10 @@ const unsigned char kWithoutMeaning = 0x80;  // a byte the table gives no meanin
 unsigned char TableByte(const char *text, int bytes, unsigned char previous) {
     unsigned char first = static_cast<unsigned char>(*text);
     if (bytes == 1 && first != kHalfWidthDash) return first;  // ASCII does not come here: see Scan
-    DashReading dash = IsTableDigit(previous) || IsTableLetter(previous) ? kDashAsMinus : kDashInWord;
+    ByteClass before = ClassOf(previous);
+    DashReading dash = before == kByteDigit || before == kByteLetter ? kDashAsMinus : kDashInWord;
     char meaning = CharacterMeaning(text, bytes, dash);
     return meaning != '\0' ? static_cast<unsigned char>(meaning) : kWithoutMeaning;
-}
-
-// One non-digit byte, after any number before it has been completed. Returns false at the end.
-bool InterpretByte(ParserState *p, unsigned char b) {
-    switch (b) {
-    case '\0':
-        return false;
-    case ' ':
-        break;
-    case '(':
-        OpenGroup(p);
-        break;
-    case ')':
-        CloseGroup(p);
-        break;
-    case '*':
-    case 'x':
-    case 'X':
-        p->countPending = true;
-        p->rangePending = false;
-        break;
-    case ',':
-    case '.':
-        p->groupClosed = false;
-        p->rangePending = false;
-        break;
-    case '-':
-    case '_':
-    case '~':
-        p->rangePending = true;
-        p->groupClosed = false;
-        break;
-    // clang-format off
-    case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h':
-        UseVariable(p, b - 'a');
-        break;
-    case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': case 'H':
-        UseVariable(p, b - 'A');
-        break;
-    // clang-format on
-    default:  // other letters and punctuation, control bytes, other characters and bytes 0x80 to 0xFF
-        break;
-    }
-    return true;
 }
 
 // The scan, with or without notes: a parse that wants none does not pay for them.
@@ -186,19 +157,25 @@ int32_t Scan(const char *text, const VariableValues *values, int32_t *list, Note
             b = TableByte(at, bytes, previous);
         }
         previous = b;
-        if (kNoting) ++character;
-        if (IsTableDigit(b)) {
+        if constexpr (kNoting) ++character;
+        if (ClassOf(b) == kByteDigit) {
+            if constexpr (kNoting) TellDigit(p, TextPlace{character, int32_t(at - text), bytes});
             if (p->digitCount < kMaxDigits) {  // digits beyond the seventh are dropped
                 p->digitValue = p->digitValue * 10 + (b - '0');
                 ++p->digitCount;
             }
-            if (kNoting) NoteCharacter(p->tracker, character, int32_t(at - text), bytes, char(b));
             continue;
         }
         if (p->digitCount > 0) CompleteNumber<kNoting>(p);
-        if (kNoting)
-            NoteCharacter(p->tracker, character, int32_t(at - text), bytes, b < 0x80 ? char(b) : '\0');
-        if (!InterpretByte(p, b)) break;
+        if constexpr (kNoting) {
+            TextPlace place = {character, int32_t(at - text), bytes};
+            TelledByte before = BeforeByte(p);
+            bool more = InterpretByte(p, b);
+            TellByte(p, b, place, before);
+            if (!more) break;
+        } else if (!InterpretByte(p, b)) {
+            break;
+        }
     }
     return p->count;
 }
@@ -212,7 +189,7 @@ void ParsePatternNoting(const char *text, const VariableValues *values, int32_t 
         return;
     }
     NoteTracker tracker;
-    StartNotes(&tracker, text, notes);
+    StartNotes(&tracker, text, values->value, notes);
     *count = Scan<true>(text, values, list, &tracker);
 }
 

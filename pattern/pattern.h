@@ -12,11 +12,6 @@ constexpr int kVariableCount = 8;                             // letters a to h
 constexpr int kMaxPatternBytes = 9999;                        // the most text the pattern box delivers
 constexpr int kMaxReadingNotes = 2 * (kMaxPatternBytes + 1);  // no character gives more than two
 
-// The digits and the letters a to h and A to H of the language's table, by which the parser
-// reads a pattern and its notes say how it was read.
-inline bool IsTableDigit(unsigned char b) { return b >= '0' && b <= '9'; }
-inline bool IsTableLetter(unsigned char b) { return (b >= 'a' && b <= 'h') || (b >= 'A' && b <= 'H'); }
-
 // The numbers bound to the letters a to h, index 0 for a. Never 0 when they come from the panel.
 struct VariableValues {
     int32_t value[kVariableCount];
@@ -38,13 +33,8 @@ struct FrameList {
 // ')' with no open group is ignored. *count is written once, at the end.
 void ParsePattern(const char *text, const VariableValues *values, int32_t list[kMaxFrames], int32_t *count);
 
-// The same, and the readings of the text that a user may not expect, into notes: the first
-// notes->capacity of them in the order of the text, and how many there are. The list is the
-// one ParsePattern makes.
+// The same, and the readings of the text that its writer likely did not mean, into notes: the
+// first notes->capacity of them in the order of the text, and how many there are. The list is
+// the one ParsePattern makes; a null notes asks for none.
 void ParsePatternNoting(const char *text, const VariableValues *values, int32_t list[kMaxFrames],
                         int32_t *count, ReadingNotes *notes);
-
-// The letters a to h of a word that a kNoteWordLetters note names, each box once, in the order
-// first typed: where each stands in text and its box, 0 for a. Returns how many.
-int WordBoxLetters(const char *text, TextSpan word, TextSpan letters[kVariableCount],
-                   int32_t boxes[kVariableCount]);

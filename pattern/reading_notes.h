@@ -1,21 +1,30 @@
-// Readings of a pattern that a user may not expect, each at the character where it stands, so
-// that the panel and vennick-expand can say why before anything is appended. The parser finds
-// them by the very rules that make the list; a note never changes a frame.
+// Readings of a pattern that its writer likely did not mean, each at the character where it
+// stands, so that the panel and vennick-expand can say why before anything is appended. The
+// parser tells the notes what it decided; a note never changes a frame.
 #pragma once
 
 #include <stdint.h>
 
 enum ReadingNoteKind {
-    kNoteWordLetters,          // a word of Latin letters holds letters a to h (ED, Take, BGM)
-    kNoteKanaForLetter,        // あ え ア エ ｱ ｴ right before a digit: a or e typed in a kana mode
-    kNoteDashNotRangeMark,     // ー ‐ ― ｰ not behind a digit or letter, yet before one (ー3)
-    kNoteDashBeforeWord,       // a dash read as a range mark, then neither a digit nor a letter
-    kNoteRangeEndsAtLetter,    // a range mark, then after any spaces a letter a to h (b-a)
-    kNoteCountOfRangeEnd,      // a count mark whose count repeats a range's last number (1-5x2)
-    kNoteCountWithoutMark,     // a number read as a letter's count, apart from it (a,5  ED 100)
-    kNoteNumberBehindBracket,  // a frame number right behind ')' ((1,2)3)
-    kNoteQuestionMark,         // ? or ？ right behind a digit (1?5: a pasted 〜 or −)
+    kNoteWordLetters,          // a word of Latin letters whose a to h or x are read (ED, fade, Mix)
+    kNoteLetterInWord,         // a letter a to h glued to a word of kana or kanji (Aメロ)
+    kNoteNumberInWord,         // a frame number glued to a word (カット1, v2, #1, No.1, 1話)
+    kNoteCountInWords,         // a frame number that counts in words (2回, 3倍)
+    kNoteKanaForLetter,        // あ え ア エ ｱ ｴ right before a frame number: a or e in a kana mode
+    kNoteDashNotRangeMark,     // ー ‐ ― ｰ before a frame number, at the start or behind , . ( )
+    kNoteRangeAcrossWord,      // a range whose end stands behind characters other than spaces
+    kNoteRangeMarkBehindWord,  // a range mark right behind a word, so it goes on from before (サビ-50)
+    kNoteRangeEndsAtLetter,    // a range mark that a letter cancels (b-a)
+    kNoteRangeWithoutEnd,      // a range mark with nothing but spaces behind it (100-)
+    kNoteCountOfRangeEnd,      // a count that repeats only a range's last number (1-5x2)
+    kNoteCountWithoutMark,     // a number read as a letter's count though apart from it (a,5)
+    kNoteCountOfNothing,       // a count with nothing before it, which repeats 0 (x2 first)
+    kNoteNumberBehindBracket,  // a frame number right behind the ')' of a group ((1,2)3)
+    kNoteQuestionMark,         // ? or ？ between two numbers (1?5: a pasted 〜 or −)
+    kNoteCloseWithoutGroup,    // a ')' that closes no group
 };
+
+constexpr int kNoteKinds = kNoteCloseWithoutGroup + 1;
 
 // Bytes of the pattern text: text[offset .. offset + bytes - 1], whole characters.
 struct TextSpan {
@@ -23,19 +32,42 @@ struct TextSpan {
     int32_t bytes;
 };
 
+// Other text for some characters of the pattern: replaced gives way to head, then the
+// characters kept as typed, then tail, then count in decimal when it is above 0. A replaced
+// span of no bytes puts the text in before the character at its offset.
+struct NoteReplacement {
+    bool proposed;  // false: no text does what the writer likely meant, and the note only explains
+    TextSpan replaced;
+    char head[4];
+    TextSpan kept;
+    char tail[4];
+    int32_t count;
+};
+
+// What each field holds, by kind (empty spans and 0 where the kind names nothing):
+//   text    the word, letter, digits, kana, dash, range mark, count mark, ? or ) concerned
+//   other   the count word (count in words), the range's end (range across a word, range mark
+//           behind a word), the letter (range ends at a letter, count without a mark), the
+//           range as typed where it can be named (count of a range's end), the ')' (number
+//           behind a bracket)
+//   item    the count's digits (count of a range's end, count of nothing); the range whose
+//           last number a count without a mark repeats, when it is not the letter's value; the
+//           word before the mark (range mark behind a word)
+//   shown   the characters that the advice shows as they would be written instead
+//   number  the frame number, the range's end, or the number that a count repeats
+//   count   the count (counts), the range's start (range across a word, range mark behind a word)
+//   letter  the box: of the letter, of the kana's look-alike, of the letter whose count it is; -1
 struct ReadingNote {
     ReadingNoteKind kind;
-    int32_t character;  // where the note stands, counted in characters from 1 as the panel does
-    TextSpan text;      // the characters concerned, as typed (the word, the dash, the mark, the digits)
-    TextSpan other;     // the letter (a range that ends at one, a count without a mark), the
-                        // character a dash stands behind (a dash before a word), the ')' (a
-                        // number behind a bracket) or the range as typed (a count of a range's
-                        // last number: empty unless a number or letter, its mark and its end
-                        // stand together)
-    int32_t number;     // the number that a count repeats (a count of a range's last number)
-    int32_t count;      // the count (a count of a range's last number, a count without a mark)
-    int32_t letter;     // the box, 0 for a to 7 for h: the letter a kana looks like, a range
-                        // ends at, or whose count it is; else -1
+    int32_t character;  // where the note stands, counted from 1 as the panel counts: text's first
+    TextSpan text;
+    TextSpan other;
+    TextSpan item;
+    TextSpan shown;
+    int32_t number;
+    int32_t count;
+    int32_t letter;
+    NoteReplacement fix;
 };
 
 // Where the parser writes notes: the first capacity of them in the order of the text, and how

@@ -14,58 +14,51 @@ struct ReadingNoteExample {
 
 inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
     static const std::vector<ReadingNoteExample> examples = {
-        // A word's letters: a run of two or more Latin letters that holds one of a to h.
-        {"ED 100-120", "word@1 count@4"},
+        // A word of Latin letters whose a to h or x are read; a letter glued to a word.
+        {"ED 100-120", "word@1"},
         {"Take2 1-5", "word@1"},
-        {"exit 5", "word@1"},  // x announces the count: no count without a mark
-        {"BGM 1-5", "word@1 count@5"},
-        {"メモ（ＡＢ）2", "word@4 count@7"},
-        {"(AB)2", "word@2 count@5"},
-        {"1 ｃａｆｅ 2", "word@3 count@8"},
-        {"AX2,ax3,Ａｘ2", ""},  // a letter and its count mark
-        {"xa3", "word@1"},
-        {"OP 1-10,iz 3", ""},                                              // no letter a to h in the run
-        {"Zeta,zeta,Ｚｅｔａ,ｚｅｔａ", "word@1 word@6 word@11 word@16"},  // z and Z of either width
+        {"exit 5,Mix 3", "word@1 word@8"},
+        {"メモ（ＡＢ）2", "word@4"},
+        {"1 ｃａｆｅ 2", "word@3"},
+        {"AX2,ax3,Ａｘ2,ab,ｂｃ", ""},  // a letter and its count mark; two boxes
+        {"OP 1-10,iz 3", ""},           // no letter with a meaning
+        {"Aメロ 1-20,サビB,A面", "glued-letter@1 glued-letter@12 glued-letter@14"},
+        // A frame number glued to a word, or counting in words.
+        {"カット1 10-20,#2,v3,No.4,5話",
+         "label-number@4 label-number@13 label-number@16 label-number@21 "
+         "label-number@23"},
+        {"まえ5-10,1から", "label-number@8"},  // a range's start is meant
+        {"1-10を2回,(1,2)（3回）", "count-words@6 count-words@15"},
+        {"1,2,3 (3回),2倍 41-45,2回目", "count-words@8 count-words@12 label-number@21"},
         // A kana where a or e was meant.
-        {"あ3", "kana@1"},
-        {"え2,ア3,エ３,ｱ3,ｴ3", "kana@1 kana@4 kana@7 kana@10 kana@13"},
-        {"あa3,アイ3", ""},  // not right before a digit
-        // A dash that is no range mark, yet stands before a digit or a letter.
-        {"ー3", "dash@1"},
-        {"(1,2)ー5", "dash@6"},
-        {"5、ー3", "dash@3"},
-        {"ｰ3, ‐a, ―Ｂ", "dash@1 dash@5 dash@9"},
-        // A dash read as a range mark that a word follows.
-        {"1,3―メモ― 5", "dash-range@4"},
-        {"1ー ", "dash-range@2"},
-        {"ｂー）", "dash-range@2"},
-        // A range mark that a letter follows, after any spaces.
-        {"b-a", "range-letter@2"},
-        {"1 ~  B,ｂーａ1,2_c", "range-letter@3 range-letter@9 range-letter@14"},
-        {"1ー a", "dash-range@2 range-letter@2"},
-        {"5-h3,5-H", "range-letter@2 range-letter@7"},
-        // A count mark whose count repeats a range's last number.
-        {"1-5x2", "range-count@4"},
-        {"1-5 x 2", "range-count@5"},
-        {"1-5x2x3", "range-count@4 range-count@6"},
-        {"b-10＊2", "range-count@5"},
-        {"1-5xー2", "range-count@4 dash@5"},  // known only at the count's end, kept in text order
-        {"1-5x1,1-5x0,(1-5)x2,3x4-6", ""},
-        // A count without a count mark: something stands between the letter and its count.
-        {"a,5", "count@3"},
-        {"a 3", "count@3"},
-        {"b-10,5", "count@6"},
-        {"a,b,5", "count@5"},
-        {"a,1", "count@3"},
-        {"(1,a)3", "count@6"},
-        {"(a,1)3", "count@4 bracket@6"},
-        // A frame number right behind ')'.
-        {"(1,2)3", "bracket@6"},
-        {"（1）２", "bracket@4"},
-        {"(1) 2,1)2", ""},  // not right behind, or no group closed
-        // A question mark behind a digit.
-        {"1?5", "question@2"},
-        {"1？5,?5", "question@2"},
+        {"あ3,え2,ア3,エ３,ｱ3,ｴ3", "kana@1 kana@4 kana@7 kana@10 kana@13 kana@16"},
+        {"あa3,アイ3,まえ5", "glued-letter@2 label-number@7 label-number@11"},
+        {"あ1,え1", "kana@1"},  // e1 is 1 as well, with the box of e empty
+        // A dash that is no range mark, before a frame number.
+        {"ー3,(1,2)ー5,5、ー3", "dash@1 dash@9 dash@14"},
+        {"ｰ3, ‐9, ―Ｂ1,5、ー6", "dash@1 dash@5"},  // before a letter, or 6 right after 5: the same
+        {"OP―1-24,サビ―50,1-10 ー20-30", ""},      // a decoration behind a word or a space
+        // A range across a word, or behind one; one a letter cancels, one without an end.
+        {"1,3―メモ― 5,1-10 -> 20", "range-across@4 range-across@16"},
+        {"1-10 ～サビ～ 20-30", "range-across@6"},
+        {"サビ-50-80", "range-behind-word@3"},
+        {"OP-1-24", ""},  // OP-1 appends 1 either way
+        {"b-a1,1 ~  B1,ｂーａ1,1-メa", "range-letter@2 range-letter@8 range-letter@15 glued-letter@22"},
+        {"100-", "range-open@4"},
+        {"1ー ", "range-open@2"},
+        {"1ー,5,1-10", ""},
+        // A count that repeats a range's last number, a letter's count apart, a count of nothing.
+        {"1-5x2,1-5 x 2,b-10＊2", "range-count@4 range-count@11 range-count@19"},
+        {"1-5x2x3,3x4-6x2,-5x2", "range-count@4 range-count@14 range-count@19"},
+        {"1-5x1,1-5x0,(1-5)x2,3x4-6,5-5x2", ""},
+        {"a,5,a 3,b-10,5,a,b,5", "count@3 count@7 count@14 count@20"},
+        {"(a,1)3,(1,a)3,(a-12)3", "count@4 bracket@6"},  // a group's count is meant
+        {"x2,サビ　ｘ２　50", "count-nothing@1 count-nothing@7"},
+        // A frame number right behind a group's ')'; a ')' that closes none; ? between numbers.
+        {"(1,2)3,（1）２,(1-5)2", "bracket@6 bracket@11 bracket@18"},
+        {"(1) 2,()3,（サビ）50-80,(1-10)20-30", ""},
+        {"1,2)x2", "close@4"},
+        {"1?5,1？9,30-40?,10?11", "question@2 question@6"},
         // ｰ reads as ー.
         {"1ｰ10", ""},
         {"ﾙｰﾌﾟ 1-10", ""},
@@ -103,23 +96,35 @@ inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
         {"ループ 1-3", ""},
         {"（１，２）×３", ""},
         {"１－１０", ""},
+        {"a,5", "count@3"},
+        {"1-5x2", "range-count@4"},
         {"41-45x2", "range-count@6"},
+        {"b-10,5", "count@6"},
+        {"b-a", "range-letter@2"},
+        {"メモ（ＡＢ）2", "word@4"},
     };
     return examples;
 }
 
-// The notes the parser gives for the code page 932 pattern, as the examples write them.
+inline const char *KindName(ReadingNoteKind kind) {
+    const char *const names[kNoteKinds] = {
+        "word",          "glued-letter",      "label-number", "count-words", "kana",        "dash",
+        "range-across",  "range-behind-word", "range-letter", "range-open",  "range-count", "count",
+        "count-nothing", "bracket",           "question",     "close"};
+    return names[kind];
+}
+
+// The notes as the examples write them.
 inline std::string DescribedNotes(const std::vector<ReadingNote> &notes) {
-    const char *const names[] = {"word",        "kana",  "dash",    "dash-range", "range-letter",
-                                 "range-count", "count", "bracket", "question"};
     std::string text;
     for (const ReadingNote &note : notes) {
         if (!text.empty()) text += ' ';
-        text += std::string(names[note.kind]) + "@" + std::to_string(note.character);
+        text += std::string(KindName(note.kind)) + "@" + std::to_string(note.character);
     }
     return text;
 }
 
+// The notes the parser gives for the code page 932 pattern, as the examples write them.
 inline std::string DescribedNotes(const std::string &cp932, const VariableValues &values) {
     static FrameList list;
     std::vector<ReadingNote> storage(64);

@@ -1,133 +1,94 @@
-// The notes the parser gives beside the list: which kind, where, and what they name.
+// The notes the parser gives beside the list: which kind, where, and that each says what is so.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "cp932.h"
-#include "pattern/pattern.h"
+#include "note_claims.h"
+#include "noted_parse.h"
 #include "reading_note_examples.h"
 
 namespace {
 
-VariableValues SevenAndNineteen() {
-    VariableValues values;
-    for (int i = 0; i < kVariableCount; ++i) values.value[i] = 1;
-    values.value[0] = 7;
-    values.value[1] = 19;
-    return values;
-}
+const VariableValues kSevenAndNineteen = BoxesOf({{0, 7}, {1, 19}});
 
-struct Noted {
-    std::vector<int> frames;
-    std::vector<ReadingNote> notes;
-    int32_t total;
-};
-
-Noted Read(const std::string &cp932, int capacity = 64) {
-    VariableValues values = SevenAndNineteen();
-    static FrameList list;
-    // A guard on either side of the storage, standing behind every note: the parser must leave both.
-    const ReadingNote guard = {kNoteQuestionMark, INT32_MAX, {-1, -1}, {-1, -1}, -1, -1, -1};
-    std::vector<ReadingNote> storage(size_t(capacity) + 2, guard);
-    ReadingNotes notes = {storage.data() + 1, capacity, -1, -1};
-    ParsePatternNoting(cp932.c_str(), &values, list.numbers, &list.count, &notes);
-    for (const ReadingNote &g : {storage.front(), storage.back()})
-        EXPECT_TRUE(g.character == INT32_MAX && g.text.offset == -1)
-            << "a write outside the storage: " << Utf8(cp932);
-    std::vector<ReadingNote> kept(storage.begin() + 1, storage.begin() + 1 + notes.kept);
-    return {std::vector<int>(list.numbers, list.numbers + list.count), kept, notes.total};
-}
-
-std::vector<int> Frames(const std::string &cp932) {
-    VariableValues values = SevenAndNineteen();
-    static FrameList list;
-    ParsePattern(cp932.c_str(), &values, list.numbers, &list.count);
-    return std::vector<int>(list.numbers, list.numbers + list.count);
+// Every note's claim and place, as note_claims.h checks them, and with boxes whose values no
+// number of the text can equal (claims::kApartValues), every replacement: a box holding a number
+// that the replacement's text puts in its place could append the same by chance.
+void ExpectNotesHold(const std::string &cp932, const VariableValues &values, const std::string &what) {
+    NotedParse read = ParseNoted(cp932, values);
+    ASSERT_EQ(read.total, int32_t(read.notes.size())) << what;
+    for (const ReadingNote &note : read.notes) {
+        std::string where = what + ": " + KindName(note.kind) + "@" + std::to_string(note.character);
+        ASSERT_EQ(claims::PlaceFault(cp932, note), "") << where;
+        ASSERT_EQ(claims::ClaimFault(cp932, values, note), "") << where;
+    }
+    for (const ReadingNote &note : ParseNoted(cp932, claims::kApartValues).notes)
+        ASSERT_EQ(claims::ReplacementFault(cp932, claims::kApartValues, note), "")
+            << what << ": " << KindName(note.kind) << "@" << note.character;
 }
 
 TEST(ReadingNotes, EachPatternGivesItsNotesAtTheirCharactersAndTheSameList) {
     for (const ReadingNoteExample &example : ReadingNoteExamples()) {
         std::string text = Cp932(example.pattern);
-        Noted read = Read(text);
+        NotedParse read = ParseNoted(text, kSevenAndNineteen);
         EXPECT_EQ(DescribedNotes(read.notes), example.notes) << example.pattern;
-        EXPECT_EQ(read.total, int32_t(read.notes.size())) << example.pattern;
-        EXPECT_EQ(read.frames, Frames(text)) << example.pattern;
+        EXPECT_EQ(read.frames, claims::ListOf(text, kSevenAndNineteen)) << example.pattern;
+        ExpectNotesHold(text, kSevenAndNineteen, example.pattern);
     }
 }
 
-// What a note names, as typed: the panel and the tool show these bytes.
-TEST(ReadingNotes, NameTheCharactersConcernedAsTyped) {
-    struct Case {
-        const char *pattern;
-        const char *text;   // the note's characters
-        const char *other;  // the letter, or the character a dash stands behind
-        int32_t number;
-        int32_t count;
-        int32_t letter;
-    };
-    const Case cases[] = {
-        {"ED 100-120", "ED", "", 0, 0, -1},
-        {"Ｔａｋｅ2", "Ｔａｋｅ", "", 0, 0, -1},
-        {"あ3", "あ", "", 0, 0, 0},
-        {"ア3", "ア", "", 0, 0, 0},
-        {"ｱ3", "ｱ", "", 0, 0, 0},
-        {"ｴ3", "ｴ", "", 0, 0, 4},
-        {"ｰ3", "ｰ", "", 0, 0, -1},
-        {"1,3―メモ", "―", "3", 0, 0, -1},
-        {"b - A", "-", "A", 0, 0, 0},
-        {"1-5ｘ　２", "ｘ", "1-5", 5, 2, -1},
-        {"ｂー１０-12x2", "x", "ｂー１０-12", 12, 2, -1},  // a range that goes on from a range
-        {"1- 5x2,3", "x", "", 5, 2, -1},                   // not written as one: no range named
-        {"1- 5-7x2", "x", "", 7, 2, -1},                   // nor one that goes on from it
-        {"3x4-6x2", "x", "", 6, 2, -1},                    // a range from a counted number runs from 3
-        {"b-10,0012", "0012", "b", 0, 12, 1},
-        {"(1,2）３４", "３４", "）", 0, 0, -1},
-        {"1？", "？", "", 0, 0, -1},
-    };
-    for (const Case &c : cases) {
-        std::string text = Cp932(c.pattern);
-        Noted read = Read(text);
-        ASSERT_FALSE(read.notes.empty()) << c.pattern;  // the first of them
-        const ReadingNote &note = read.notes[0];
-        EXPECT_EQ(Utf8(text.substr(size_t(note.text.offset), size_t(note.text.bytes))), c.text) << c.pattern;
-        EXPECT_EQ(Utf8(text.substr(size_t(note.other.offset), size_t(note.other.bytes))), c.other)
-            << c.pattern;
-        EXPECT_EQ(note.number, c.number) << c.pattern;
-        EXPECT_EQ(note.count, c.count) << c.pattern;
-        EXPECT_EQ(note.letter, c.letter) << c.pattern;
+// Random texts of the characters that notes are about, with random boxes: every note says what
+// the list shows, stands at a whole character, and its replacement changes the list and removes it.
+TEST(ReadingNotes, EveryNoteHoldsOnRandomTexts) {
+    const std::vector<std::string> alphabet = {"0",  "1",  "2",  "3",  "5",  "9",  ",",  "-",  "-",  "x",
+                                               "(",  ")",  "a",  "b",  "E",  "D",  "?",  " ",  " ",  "z",
+                                               "を", "M",  "#",  ".",  "あ", "メ", "ア", "ー", "―",  "回",
+                                               "倍", "目", "話", "１", "～", "ｘ", "Ａ", "ｰ",  "、", "？"};
+    std::mt19937 random(22);
+    auto Pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int round = 0; round < 30000; ++round) {
+        std::string utf8;
+        for (int i = Pick(1, 20); i > 0; --i) utf8 += alphabet[size_t(Pick(0, int(alphabet.size()) - 1))];
+        VariableValues values = BoxesOf({{0, Pick(-3, 12)}, {1, Pick(1, 3)}, {3, Pick(1, 40)}, {4, 2}});
+        ExpectNotesHold(Cp932(utf8), values, utf8);
+        if (HasFatalFailure()) return;
     }
 }
 
 // The storage keeps the first notes in the order of the text and counts the rest, even when a
-// count's note arrives after notes that stand behind it.
+// note arrives after notes that stand behind it.
 TEST(ReadingNotes, FullStorageKeepsTheFirstInTextOrderAndCountsAll) {
-    std::string text = Cp932("1-5xー2,ー3,ー4 ED");  // range-count@4 dash@5 dash@8 dash@11 word@14
+    std::string text = Cp932("1-5xー2,ー9,ー4 ED");  // range-count@4 dash@8 dash@11 word@14
+    const std::vector<std::string> all = {"range-count@4", "dash@8", "dash@11", "word@14"};
     for (int capacity = 0; capacity <= 5; ++capacity) {
-        Noted read = Read(text, capacity);
-        EXPECT_EQ(read.total, 5) << capacity;
-        const std::string all = "range-count@4 dash@5 dash@8 dash@11 word@14";
+        static FrameList list;
+        std::vector<ReadingNote> storage(size_t(capacity) + 2);
+        const ReadingNote guard = storage.front();
+        ReadingNotes notes = {storage.data() + 1, capacity, -1, -1};
+        ParsePatternNoting(text.c_str(), &kSevenAndNineteen, list.numbers, &list.count, &notes);
+        EXPECT_EQ(notes.total, 4) << capacity;
         std::string expected;
-        for (int kept = 0, at = 0; kept < capacity; ++kept) {
-            size_t end = all.find(' ', size_t(at));
-            if (!expected.empty()) expected += ' ';
-            expected +=
-                all.substr(size_t(at), end == std::string::npos ? std::string::npos : end - size_t(at));
-            at = int(end) + 1;
-        }
-        EXPECT_EQ(DescribedNotes(read.notes), expected) << capacity;
+        for (int i = 0; i < capacity && i < 4; ++i) expected += (i > 0 ? " " : "") + all[size_t(i)];
+        std::vector<ReadingNote> kept(storage.begin() + 1, storage.begin() + 1 + notes.kept);
+        EXPECT_EQ(DescribedNotes(kept), expected) << capacity;
+        EXPECT_EQ(storage.front().character, guard.character) << "a write before the storage";
+        EXPECT_EQ(storage.back().character, guard.character) << "a write after the storage";
     }
-    // Of two notes at one character, the one that arrived first stays.
-    EXPECT_EQ(DescribedNotes(Read(Cp932("1ー a"), 1).notes), "dash-range@2");
 }
 
 // A text as long as the pattern box delivers, a note every few characters: each is counted.
 TEST(ReadingNotes, CountEveryNoteOfALongText) {
     std::string text;
     while (text.size() + 6 <= size_t(kMaxPatternBytes)) text += "ED 1, ";
-    Noted read = Read(text, 1);
-    EXPECT_EQ(read.total, int32_t(2 * (text.size() / 6)));
-    EXPECT_EQ(DescribedNotes(read.notes), "word@1");
+    static FrameList list;
+    ReadingNote first;
+    ReadingNotes notes = {&first, 1, 0, 0};
+    ParsePatternNoting(text.c_str(), &kSevenAndNineteen, list.numbers, &list.count, &notes);
+    EXPECT_EQ(notes.total, int32_t(text.size() / 6));
+    EXPECT_EQ(first.kind, kNoteWordLetters);
 }
 
 }  // namespace

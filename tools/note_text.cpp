@@ -1,123 +1,173 @@
 #include "note_text.h"
 
-#include <iconv.h>
-#include <string.h>
+#include <string>
 
-#include "pattern/cp932_chars.h"
-#include "pattern/pattern.h"
+#include "pattern/note_parts.h"
 
 namespace {
 
-const int kTypedCharacters = 16;  // characters of a word or number named as typed
-const int kTypedBytes = 4 * kTypedCharacters + 4;
+// The note being written, and how it names what the user typed.
+struct Line {
+    std::string text;
+    const char *pattern;
+    Cp932Names *names;
+};
 
-// The characters of span as typed, the first kTypedCharacters of them and "..." for the rest,
-// in UTF-8 unless cp932; bytes that do not convert stand as they are.
-void Typed(const char *pattern, TextSpan span, bool cp932, char typed[kTypedBytes]) {
-    char cut[2 * kTypedCharacters + 1];
-    int length = 0;
-    for (int shown = 0, bytes = 0; length < span.bytes && shown < kTypedCharacters; length += bytes, ++shown)
-        bytes = CharBytes(pattern + span.offset + length, span.bytes - length);
-    memcpy(cut, pattern + span.offset, size_t(length));
-    cut[length] = '\0';
-    const char *more = length < span.bytes ? "..." : "";
-    iconv_t converter = cp932 ? iconv_t(-1) : iconv_open("UTF-8", "CP932");
-    if (converter != iconv_t(-1)) {
-        char *in = cut;
-        size_t inLeft = size_t(length);
-        char *out = typed;
-        size_t outLeft = kTypedBytes - 4;
-        size_t done = iconv(converter, &in, &inLeft, &out, &outLeft);
-        iconv_close(converter);
-        if (done != size_t(-1)) {
-            memcpy(out, more, strlen(more) + 1);
-            return;
-        }
-    }
-    memcpy(typed, cut, size_t(length));
-    memcpy(typed + length, more, strlen(more) + 1);
+// The characters of span as typed, cut as every note cuts them.
+std::string Bare(Line *line, TextSpan span) {
+    bool cut = false;
+    TextSpan shown = ShownPart(line->pattern, span, kNoteTypedCharacters, &cut);
+    char named[4 * kNoteWrittenCharacters];
+    int bytes = NamedCharacters(line->pattern, shown, named, sizeof named);
+    return NameOf(line->names, named, size_t(bytes)) + (cut ? "..." : "");
 }
 
-char Box(int32_t letter) { return char('a' + letter); }
+std::string Typed(Line *line, TextSpan span) { return "\"" + Bare(line, span) + "\""; }
 
-// The word's letters a to h as typed, each box once: "E and D" and "boxes e and d".
-void WriteWordLetters(FILE *err, const char *pattern, TextSpan word, bool cp932) {
-    char typed[kTypedBytes];
-    Typed(pattern, word, cp932, typed);
-    TextSpan letters[kVariableCount];
-    int32_t boxes[kVariableCount];
-    int count = WordBoxLetters(pattern, word, letters, boxes);
-    (void)fprintf(err, "in \"%s\", ", typed);
-    for (int i = 0; i < count; ++i) {
-        Typed(pattern, letters[i], cp932, typed);
-        (void)fprintf(err, "%s%s", i == 0 ? "" : i == count - 1 ? " and " : ", ", typed);
+std::string Box(int32_t box) { return std::string(1, char('a' + box)); }
+
+std::string Number(int32_t n) { return std::to_string(n); }
+
+// "; if it is a label, delete "ED"" or "; for a range, write "-3"", from the replacement.
+void Advise(Line *line, const ReadingNote &note, const char *condition) {
+    if (!note.fix.proposed) return;
+    char fixed[256];
+    int bytes = WriteShownFixed(line->pattern, note, fixed, sizeof fixed);
+    line->text += std::string("; ") + condition;
+    if (IsDeletion(note.fix)) {
+        line->text += ", delete " + Typed(line, note.fix.replaced);
+        return;
     }
-    (void)fprintf(err,
-                  count == 1 ? " is read as the value of the box " : " are read as the values of the boxes ");
+    bool cut = false;
+    TextSpan shown = ShownPart(fixed, TextSpan{0, bytes}, kNoteWrittenCharacters, &cut);
+    char named[4 * kNoteWrittenCharacters];
+    int namedBytes = NamedCharacters(fixed, shown, named, sizeof named);
+    line->text += ", write \"" + NameOf(line->names, named, size_t(namedBytes)) + (cut ? "..." : "") + "\"";
+}
+
+void WriteWord(Line *line, const ReadingNote &note) {
+    int32_t boxes[kWordBoxes];
+    bool countMark = false;
+    int count = WordBoxes(line->pattern, note.text, boxes, &countMark);
+    line->text += Typed(line, note.text) + " is read as ";
+    if (count > 0) line->text += count == 1 ? "the value of the box " : "the values of the boxes ";
     for (int i = 0; i < count; ++i)
-        (void)fprintf(err, "%s%c", i == 0 ? "" : i == count - 1 ? " and " : ", ", Box(boxes[i]));
+        line->text += (i == 0 ? "" : i == count - 1 ? " and " : ", ") + Box(boxes[i]);
+    if (countMark) line->text += std::string(count > 0 ? " and " : "") + "the count mark x";
+    Advise(line, note, "if it is a label");
+}
+
+// "1" in "カット1" and its like: a part of the characters around it, from the start of the
+// first of two spans to the end of the later one.
+std::string PartOf(Line *line, const ReadingNote &note, TextSpan first, TextSpan second) {
+    if (second.bytes == 0) second = first;
+    int32_t start = first.offset < second.offset ? first.offset : second.offset;
+    int32_t end = first.offset + first.bytes > second.offset + second.bytes ? first.offset + first.bytes
+                                                                            : second.offset + second.bytes;
+    return Typed(line, note.text) + " in " + Typed(line, TextSpan{start, end - start});
+}
+
+std::string PartOf(Line *line, const ReadingNote &note) { return PartOf(line, note, note.text, note.other); }
+
+void WriteRangeNote(Line *line, const ReadingNote &note) {
+    switch (note.kind) {
+    case kNoteDashNotRangeMark:
+        line->text += Typed(line, note.text) +
+                      " is a range mark only right behind a digit or a letter a to h, and means nothing here";
+        Advise(line, note, "for a range");
+        break;
+    case kNoteRangeAcrossWord:
+        line->text += Typed(line, note.text) + " is read as a range mark, and the range goes across the " +
+                      "characters between to end at " + Number(note.number);
+        Advise(line, note, "to separate them");
+        break;
+    case kNoteRangeMarkBehindWord:
+        line->text += PartOf(line, note, note.item, note.other) +
+                      " is read as a range mark, which goes on from " + Number(note.count);
+        Advise(line, note, "to separate them");
+        break;
+    case kNoteRangeEndsAtLetter:
+        line->text += "a range ends at a number: \"" + Bare(line, note.text) + Bare(line, note.other) +
+                      "\" is no range, and " + Bare(line, note.other) + " is the value of the box " +
+                      Box(note.letter);
+        break;
+    default:  // kNoteRangeWithoutEnd
+        line->text += Typed(line, note.text) + " has no number behind it to end a range, and does nothing";
+        break;
+    }
+}
+
+void WriteCountNote(Line *line, const ReadingNote &note) {
+    if (note.kind == kNoteCountWithoutMark) {
+        line->text += Typed(line, note.text) + " is read as the count of " + Bare(line, note.other);
+        if (note.item.bytes > 0)
+            line->text += " and repeats " + Number(note.number) + ", the last number of the range";
+        Advise(line, note, "for a frame number");
+        return;
+    }
+    std::string count = "\"" + Bare(line, note.text) + Number(note.count) + "\"";
+    if (note.kind == kNoteCountOfNothing) {
+        line->text += count + " has nothing before it to repeat, and repeats 0";
+    } else if (note.other.bytes > 0 && note.fix.proposed) {
+        line->text += count + " repeats only " + Number(note.number) + ", the last number of the range " +
+                      Typed(line, note.other);
+        Advise(line, note, "to repeat the range");
+    } else {
+        line->text += count + " repeats only " + Number(note.number) +
+                      ", the last number of the range; put the range in brackets to repeat it whole";
+    }
+}
+
+void WriteNote(Line *line, const ReadingNote &note) {
+    switch (note.kind) {
+    case kNoteWordLetters:
+        WriteWord(line, note);
+        break;
+    case kNoteLetterInWord:
+        line->text += PartOf(line, note) + " is read as the value of the box " + Box(note.letter);
+        Advise(line, note, "if it is part of a label");
+        break;
+    case kNoteNumberInWord:
+        line->text += PartOf(line, note) + " is read as a frame number";
+        Advise(line, note, "if it is part of a label");
+        break;
+    case kNoteCountInWords:
+        line->text += PartOf(line, note) + " is read as a frame number";
+        Advise(line, note, note.fix.head[0] == 'x' ? "to repeat the group" : "to repeat the range");
+        if (!note.fix.proposed) line->text += "; write a count behind x";
+        break;
+    case kNoteNumberBehindBracket:
+        line->text += Typed(line, note.text) + " right behind " + Typed(line, note.other) +
+                      " is read as a frame number";
+        Advise(line, note, "to repeat the group");
+        break;
+    case kNoteKanaForLetter:
+        line->text +=
+            Typed(line, note.text) + " is not the letter " + Box(note.letter) + " and means nothing";
+        Advise(line, note, ("for the letter " + Box(note.letter)).c_str());
+        break;
+    case kNoteQuestionMark:
+        line->text += Typed(line, note.text) + " means nothing";
+        Advise(line, note, "if it was a pasted wave dash (U+301C) or minus sign (U+2212)");
+        break;
+    case kNoteCloseWithoutGroup:
+        line->text += Typed(line, note.text) + " closes no group and means nothing";
+        break;
+    case kNoteCountOfRangeEnd:
+    case kNoteCountWithoutMark:
+    case kNoteCountOfNothing:
+        WriteCountNote(line, note);
+        break;
+    default:
+        WriteRangeNote(line, note);
+        break;
+    }
 }
 
 }  // namespace
 
-void WriteNoteLine(FILE *err, const char *pattern, const ReadingNote &note, bool cp932) {
-    char text[kTypedBytes];
-    char other[kTypedBytes];
-    Typed(pattern, note.text, cp932, text);
-    Typed(pattern, note.other, cp932, other);
-    (void)fprintf(err, "vennick-expand: note at character %d: ", int(note.character));
-    switch (note.kind) {
-    case kNoteWordLetters:
-        WriteWordLetters(err, pattern, note.text, cp932);
-        break;
-    case kNoteKanaForLetter:
-        (void)fprintf(err, "\"%s\" is not the letter %c; type %c in half-width alphanumeric mode", text,
-                      Box(note.letter), Box(note.letter));
-        break;
-    case kNoteDashNotRangeMark:
-        (void)fprintf(
-            err,
-            "\"%s\" is a range mark only right behind a digit or a letter a to h; here it means nothing: "
-            "type -",
-            text);
-        break;
-    case kNoteDashBeforeWord:
-        (void)fprintf(err, "\"%s\" right behind \"%s\" is read as a range mark", text, other);
-        break;
-    case kNoteRangeEndsAtLetter:
-        (void)fprintf(err,
-                      "a range ends at a number: \"%s%s\" is no range, and %s is the value of the box %c",
-                      text, other, other, Box(note.letter));
-        break;
-    case kNoteCountOfRangeEnd:
-        if (note.other.bytes == 0) {
-            (void)fprintf(
-                err, "\"%s%d\" repeats only %d, the last number of the range; (1-5)x2 repeats a whole range",
-                text, int(note.count), int(note.number));
-        } else {
-            (void)fprintf(
-                err, "\"%s%d\" repeats only %d, the last number of %s; \"(%s)%s%d\" repeats the whole range",
-                text, int(note.count), int(note.number), other, other, text, int(note.count));
-        }
-        break;
-    case kNoteCountWithoutMark:
-        (void)fprintf(
-            err,
-            "\"%s\" is read as the count of %s; to make it a frame number, give %s its count first: %s1,%s",
-            text, other, other, other, text);
-        break;
-    case kNoteNumberBehindBracket:
-        (void)fprintf(err, "\"%s\" right behind \"%s\" is a frame number; \"%sx%s\" repeats the group", text,
-                      other, other, text);
-        break;
-    case kNoteQuestionMark:
-    default:
-        (void)fprintf(
-            err,
-            "\"%s\" means nothing; a pasted wave dash (U+301C) or minus sign (U+2212) can arrive as ?: type "
-            "the full-width tilde (U+FF5E) or -",
-            text);
-        break;
-    }
-    (void)fprintf(err, "\n");
+void WriteNoteLine(FILE *err, const char *pattern, const ReadingNote &note, Cp932Names *names) {
+    Line line = {"", pattern, names};
+    WriteNote(&line, note);
+    (void)fprintf(err, "vennick-expand: note at character %d: %s\n", int(note.character), line.text.c_str());
 }

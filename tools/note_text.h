@@ -3,9 +3,9 @@
 
 #include <stdio.h>
 
+#include "cp932_names.h"
 #include "pattern/reading_notes.h"
 
 // Writes "vennick-expand: note at character N: TEXT" and a line break to err for note, a note
-// of the code page 932 pattern. The characters it names are written as UTF-8, or, with cp932,
-// as the bytes they are in the pattern.
-void WriteNoteLine(FILE *err, const char *pattern, const ReadingNote &note, bool cp932);
+// of the code page 932 pattern, naming the characters as names turns them back.
+void WriteNoteLine(FILE *err, const char *pattern, const ReadingNote &note, Cp932Names *names);

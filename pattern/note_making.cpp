@@ -1,0 +1,42 @@
+#include "note_making.h"
+
+#include <string.h>
+
+ReadingNote MakeNote(ReadingNoteKind kind, TextPlace at) {
+    ReadingNote note = {};
+    note.kind = kind;
+    note.character = at.character;
+    note.text = SpanOf(at);
+    note.letter = -1;
+    return note;
+}
+
+NoteReplacement Replacement(TextSpan replaced, const char *head, TextSpan kept, const char *tail,
+                            int32_t count) {
+    NoteReplacement fix = {};
+    fix.proposed = true;
+    fix.replaced = replaced;
+    strncpy(fix.head, head, sizeof fix.head - 1);
+    fix.kept = kept;
+    strncpy(fix.tail, tail, sizeof fix.tail - 1);
+    fix.count = count;
+    return fix;
+}
+
+// Most notes arrive in the order of the text, but some are known only once what follows them
+// is read. When the storage is full, a note that stands earlier than the last kept one takes
+// its place.
+void AddNote(ReadingNotes *notes, const ReadingNote &note) {
+    ++notes->total;
+    if (notes->capacity <= 0) return;
+    int32_t i = notes->kept;
+    if (i == notes->capacity) {
+        if (notes->notes[i - 1].character <= note.character) return;
+        --i;  // the last kept note gives way
+    } else {
+        ++notes->kept;
+    }
+    for (; i > 0 && notes->notes[i - 1].character > note.character; --i)
+        notes->notes[i] = notes->notes[i - 1];
+    notes->notes[i] = note;
+}

@@ -1,0 +1,98 @@
+#include "note_parts.h"
+
+#include "byte_table.h"
+#include "cp932_chars.h"
+
+namespace {
+
+// Appends bytes to out while there is room for them and the NUL.
+struct Out {
+    char *text;
+    int length;
+    int capacity;
+};
+
+void Put(Out *out, const char *bytes, int count) {
+    for (int i = 0; i < count && out->length + 1 < out->capacity; ++i) out->text[out->length++] = bytes[i];
+}
+
+void PutText(Out *out, const char *text) {
+    while (*text != '\0') Put(out, text++, 1);
+}
+
+void PutDecimal(Out *out, int32_t number) {
+    char digits[12];
+    int length = 0;
+    uint32_t rest = number < 0 ? 0u - uint32_t(number) : uint32_t(number);
+    do {
+        digits[length++] = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (number < 0) Put(out, "-", 1);
+    while (length > 0) Put(out, &digits[--length], 1);
+}
+
+void PutReplacement(Out *out, const char *text, const NoteReplacement &fix) {
+    PutText(out, fix.head);
+    Put(out, text + fix.kept.offset, fix.kept.bytes);
+    PutText(out, fix.tail);
+    if (fix.count > 0) PutDecimal(out, fix.count);
+}
+
+int Ended(Out *out) {
+    if (out->capacity > 0) out->text[out->length] = '\0';
+    return out->length;
+}
+
+}  // namespace
+
+TextSpan ShownPart(const char *text, TextSpan span, int limit, bool *cut) {
+    int32_t length = 0;
+    for (int shown = 0; length < span.bytes && shown < limit; ++shown)
+        length += CharBytes(text + span.offset + length, span.bytes - length);
+    *cut = length < span.bytes;
+    return TextSpan{span.offset, length};
+}
+
+int NamedCharacters(const char *text, TextSpan span, char *out, int capacity) {
+    Out o = {out, 0, capacity};
+    for (int32_t i = 0, bytes = 0; i < span.bytes; i += bytes) {
+        const char *at = text + span.offset + i;
+        bytes = CharBytes(at, span.bytes - i);
+        if (!(bytes == 1 && IsLeadByte(static_cast<unsigned char>(*at)))) Put(&o, at, bytes);
+    }
+    return Ended(&o);
+}
+
+int WordBoxes(const char *text, TextSpan word, int32_t boxes[kWordBoxes], bool *countMark) {
+    int count = 0;
+    bool seen[kWordBoxes] = {};
+    *countMark = false;
+    for (int32_t i = 0, bytes = 0; i < word.bytes; i += bytes) {
+        const char *at = text + word.offset + i;
+        bytes = CharBytes(at, word.bytes - i);
+        unsigned char b = static_cast<unsigned char>(CharacterMeaning(at, bytes, kDashInWord));
+        if (ClassOf(b) == kByteCountMark) *countMark = true;
+        if (ClassOf(b) != kByteLetter || seen[LetterBox(b)]) continue;
+        seen[LetterBox(b)] = true;
+        boxes[count++] = LetterBox(b);
+    }
+    return count;
+}
+
+int WriteReplacementText(const char *text, const NoteReplacement &fix, char *out, int capacity) {
+    Out o = {out, 0, capacity};
+    PutReplacement(&o, text, fix);
+    return Ended(&o);
+}
+
+int WriteShownFixed(const char *text, const ReadingNote &note, char *out, int capacity) {
+    Out o = {out, 0, capacity};
+    const NoteReplacement &fix = note.fix;
+    int32_t end = note.shown.offset + note.shown.bytes;
+    Put(&o, text + note.shown.offset, fix.replaced.offset - note.shown.offset);
+    PutReplacement(&o, text, fix);
+    int32_t after = fix.replaced.offset + fix.replaced.bytes;
+    Put(&o, text + after, end - after);
+    return Ended(&o);
+}

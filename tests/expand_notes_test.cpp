@@ -1,0 +1,143 @@
+// vennick-expand's reading notes: a line each on standard error, at the character the panel
+// counts, in the words of its note; and --fixed, the pattern as the notes propose to write it.
+#include <gtest/gtest.h>
+
+#include <iconv.h>
+#include <string.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cp932.h"
+#include "expand_run.h"
+#include "note_words_examples.h"
+#include "noted_parse.h"
+#include "reading_note_examples.h"
+
+namespace {
+
+// The characters of the notes on standard error, "1 4" for two notes at 1 and 4.
+std::string NotedCharacters(const std::string &err) {
+    const std::string prefix = "vennick-expand: note at character ";
+    std::string characters;
+    for (size_t at = err.find(prefix); at != std::string::npos; at = err.find(prefix, at + 1)) {
+        size_t start = at + prefix.size();
+        if (!characters.empty()) characters += ' ';
+        characters += err.substr(start, err.find(':', start) - start);
+    }
+    return characters;
+}
+
+std::string ExpectedCharacters(const char *notes) {
+    std::string characters;
+    for (const char *at = strchr(notes, '@'); at != nullptr; at = strchr(at + 1, '@')) {
+        if (!characters.empty()) characters += ' ';
+        characters += std::string(at + 1, strcspn(at + 1, " "));
+    }
+    return characters;
+}
+
+std::string ListLine(const std::vector<int> &frames) {
+    std::string line;
+    for (size_t i = 0; i < frames.size(); ++i) line += (i ? " " : "") + std::to_string(frames[i]);
+    return line + "\n";
+}
+
+// Each note on a line of its own, at the character the panel counts, whether the text came as
+// UTF-8 or as code page 932; the list and the exit status are those of the parser alone.
+TEST(ExpandTool, WritesEachReadingNoteOnStandardErrorAtItsCharacter) {
+    const VariableValues values = BoxesOf({{0, 7}, {1, 19}});
+    for (const ReadingNoteExample &example : ReadingNoteExamples()) {
+        std::string cp932 = Cp932(example.pattern);
+        std::string frames = ListLine(FramesOf(cp932, values));
+        ToolRun utf8 = Expand({"--set", "a=7", "--set", "b=19", "--", example.pattern});
+        ToolRun bytes = Expand({"--cp932", "--set", "a=7", "--set", "b=19", "--", cp932.c_str()});
+        for (const ToolRun &run : {utf8, bytes}) {
+            EXPECT_EQ(run.exitCode, 0) << example.pattern;
+            EXPECT_EQ(run.out, frames) << example.pattern;
+            EXPECT_EQ(NotedCharacters(run.err), ExpectedCharacters(example.notes)) << example.pattern;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'),
+                      std::count(example.notes, example.notes + strlen(example.notes), '@'))
+                << example.pattern;
+        }
+    }
+}
+
+// The words of every kind, naming the characters as typed: in UTF-8, or as the bytes they are.
+TEST(ExpandTool, SaysWhatEachKindOfNoteMeansNamingTheCharactersAsTyped) {
+    for (const NoteWordsExample &example : NoteWordsExamples()) {
+        std::string line = "vennick-expand: " + std::string(example.line) + "\n";
+        ToolRun utf8 = Expand({"--set", "a=7", "--set", "b=19", "--", example.pattern});
+        EXPECT_EQ(utf8.err.substr(0, line.size()), line) << example.pattern;
+        std::string cp932 = Cp932(example.pattern);
+        ToolRun bytes = Expand({"--cp932", "--set", "a=7", "--set", "b=19", "--", cp932.c_str()});
+        EXPECT_EQ(bytes.err.substr(0, line.size()), Cp932(line)) << example.pattern;
+    }
+}
+
+// --fixed prints the pattern with every replacement its notes propose, in the pattern's own
+// encoding, and exits 0; what no note proposes to change stays as typed.
+TEST(ExpandTool, FixedPrintsThePatternAsItsNotesProposeToWriteIt) {
+    const struct {
+        const char *pattern;
+        const char *fixed;
+    } cases[] = {
+        {"1-5x2,(1,2)3", "(1-5)x2,(1,2)x3"},
+        {"ED 100-120,あ3", " 100-120,a3"},
+        {"1-10を2回", "(1-10)x2"},
+        {"b-a", "b-a"},            // a note that proposes nothing
+        {"1,3,5-10", "1,3,5-10"},  // and none
+        {"", ""},
+    };
+    for (const auto &c : cases) {
+        ToolRun utf8 = Expand({"--fixed", "--set", "b=19", "--", c.pattern});
+        EXPECT_EQ(utf8.exitCode, 0) << c.pattern;
+        EXPECT_EQ(utf8.out, std::string(c.fixed) + "\n") << c.pattern;
+        std::string cp932 = Cp932(c.pattern);
+        ToolRun bytes = Expand({"--fixed", "--cp932", "--set", "b=19", "-"}, cp932);
+        EXPECT_EQ(bytes.out, Cp932(c.fixed) + "\n") << c.pattern;
+    }
+    ToolRun both = Expand({"--fixed", "--count", "1"});
+    EXPECT_EQ(both.exitCode, 2);
+    EXPECT_EQ(both.err.substr(0, both.err.find('\n')),
+              "vennick-expand: --count and --fixed ask for two outputs");
+}
+
+// What the run opens to name characters: the converter back to UTF-8, once for every note and
+// the fixed text, and none where every name is ASCII.
+int opened = 0;
+int closed = 0;
+
+iconv_t CountedOpen(const char *to, const char *from) {
+    ++opened;
+    return iconv_open(to, from);
+}
+
+int CountedClose(iconv_t converter) {
+    ++closed;
+    return iconv_close(converter);
+}
+
+TEST(ExpandTool, NamesCharactersThroughOneConverterARun) {
+    Utf8Reading reading;
+    reading.open = CountedOpen;
+    reading.close = CountedClose;
+    const struct {
+        std::vector<const char *> args;
+        int opens;  // those of the text read in, two at its first character other than ASCII, and the names'
+    } cases[] = {
+        {{"ア3,エ3,ア3"}, 3},
+        {{"--fixed", "ア3,エ3"}, 3},
+        {{"ED 1,ED 2"}, 0},
+        {{"--cp932", "\x83\x41\x33"}, 0},
+    };
+    for (const auto &c : cases) {
+        opened = closed = 0;
+        Expand(c.args, "", reading);
+        EXPECT_EQ(opened, c.opens) << c.args.back();
+        EXPECT_EQ(closed, opened) << c.args.back();
+    }
+}
+
+}  // namespace

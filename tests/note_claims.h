@@ -1,0 +1,203 @@
+// What a reading note claims, checked against the parser's list alone: changing the characters
+// a note speaks of must change the list as the note says it was read. Shared by the tests and
+// the pattern fuzz target; each check returns "" when the note holds, else what is wrong.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pattern/byte_table.h"
+#include "pattern/cp932_chars.h"
+#include "pattern/note_parts.h"
+#include "pattern/pattern.h"
+#include "tools/fixed_text.h"
+
+namespace claims {
+
+using List = std::vector<int>;
+
+// Boxes whose values stand apart from one another and from the numbers of a text.
+const VariableValues kApartValues = {
+    {1000003, 1002011, 1004027, 1006043, 1008059, 1010077, 1012093, 1014113}};
+
+inline List ListOf(const std::string &text, const VariableValues &values) {
+    static FrameList list;
+    ParsePattern(text.c_str(), &values, list.numbers, &list.count);
+    return List(list.numbers, list.numbers + list.count);
+}
+
+inline bool Full(const List &list) { return list.size() >= size_t(kMaxFrames); }
+
+inline std::string With(const std::string &text, TextSpan span, const std::string &instead) {
+    return text.substr(0, size_t(span.offset)) + instead + text.substr(size_t(span.offset + span.bytes));
+}
+
+inline bool Inside(const std::string &text, TextSpan span) {
+    return span.offset >= 0 && span.bytes >= 0 && size_t(span.offset + span.bytes) <= text.size();
+}
+
+// The characters of span, each as the given callback rewrites it ("" keeps it as it is).
+template <typename Rewrite>
+std::string Rewritten(const std::string &text, TextSpan span, Rewrite rewrite) {
+    std::string out = text.substr(0, size_t(span.offset));
+    for (int32_t i = span.offset, bytes = 0; i < span.offset + span.bytes; i += bytes) {
+        bytes = CharBytes(text.c_str() + i, span.offset + span.bytes - i);
+        std::string instead = rewrite(text.c_str() + i, bytes);
+        out += instead.empty() ? text.substr(size_t(i), size_t(bytes)) : instead;
+    }
+    return out + text.substr(size_t(span.offset + span.bytes));
+}
+
+// Letters a to h and count marks x read as such become z, which means nothing.
+inline std::string WithoutLetters(const std::string &text, TextSpan span) {
+    return Rewritten(text, span, [](const char *c, int bytes) {
+        ByteClass b = ClassOf(static_cast<unsigned char>(CharacterMeaning(c, bytes, kDashInWord)));
+        return b == kByteLetter || b == kByteCountMark ? std::string("z") : std::string();
+    });
+}
+
+// Every character that can be a range mark becomes a space.
+inline std::string WithoutRangeMarks(const std::string &text, TextSpan span) {
+    return Rewritten(text, span, [](const char *c, int bytes) {
+        ByteClass b = ClassOf(static_cast<unsigned char>(CharacterMeaning(c, bytes, kDashAsMinus)));
+        return b == kByteRangeMark ? std::string(" ") : std::string();
+    });
+}
+
+// The digits, a number n, are appended as a frame: another number there shows first where n was.
+inline std::string FrameFault(const std::string &text, const VariableValues &values, TextSpan digits,
+                              int32_t n) {
+    List before = ListOf(text, values);
+    int32_t m = n ^ 1;
+    List after = ListOf(With(text, digits, std::to_string(m)), values);
+    if (Full(before) || Full(after)) return "";
+    size_t i = 0;
+    while (i < before.size() && i < after.size() && before[i] == after[i]) ++i;
+    if (i < before.size() && i < after.size() && before[i] == n && after[i] == m) return "";
+    return "the number is not appended as a frame";
+}
+
+// The count's digits, n, repeat value: with one count more, the first item that differs is one
+// value more (what follows may differ too, where a group repeats the count's copies).
+inline std::string CountFault(const std::string &text, const VariableValues &values, TextSpan digits,
+                              int32_t n, int32_t value) {
+    List counted = ListOf(text, values);
+    int32_t m = n >= 2 ? n - 1 : 2;
+    List other = ListOf(With(text, digits, std::to_string(m)), values);
+    if (Full(counted) || Full(other)) return "";
+    const List &longer = n >= 2 ? counted : other;
+    const List &shorter = n >= 2 ? other : counted;
+    size_t i = 0;
+    while (i < shorter.size() && i < longer.size() && shorter[i] == longer[i]) ++i;
+    bool more = longer.size() > shorter.size() && i < longer.size() && longer[i] == value;
+    return more ? "" : "the count does not repeat " + std::to_string(value);
+}
+
+// The letters of span are read as their boxes' values: other values change the list. A span
+// without a letter a to h holds an x, which is read as a count mark: without it the list changes.
+inline std::string LettersFault(const std::string &text, const VariableValues &values, TextSpan span) {
+    int32_t boxes[kWordBoxes];
+    bool countMark = false;
+    int count = WordBoxes(text.c_str(), span, boxes, &countMark);
+    VariableValues others = values;
+    for (int i = 0; i < count; ++i)
+        others.value[boxes[i]] = int32_t(uint32_t(values.value[boxes[i]]) ^ 0x10000u);
+    List before = ListOf(text, values);
+    List after = count > 0 ? ListOf(text, others) : ListOf(WithoutLetters(text, span), values);
+    if (Full(before) || Full(after) || before != after) return "";
+    return "the letters are not read";
+}
+
+inline std::string ChangesFault(const std::string &text, const std::string &changed,
+                                const VariableValues &values, bool changes, const char *what) {
+    List before = ListOf(text, values);
+    List after = ListOf(changed, values);
+    if (Full(before) || Full(after) || (before != after) == changes) return "";
+    return what;
+}
+
+// What the note says of the characters it names, against the list.
+inline std::string ClaimFault(const std::string &text, const VariableValues &values,
+                              const ReadingNote &note) {
+    TextSpan toOther = {note.text.offset, note.other.offset - note.text.offset};
+    switch (note.kind) {
+    case kNoteWordLetters:
+    case kNoteLetterInWord:
+        return LettersFault(text, values, note.text);
+    case kNoteNumberInWord:
+    case kNoteCountInWords:
+    case kNoteNumberBehindBracket:
+        return FrameFault(text, values, note.text, note.number);
+    case kNoteKanaForLetter:
+    case kNoteDashNotRangeMark:
+    case kNoteQuestionMark:
+    case kNoteCloseWithoutGroup:
+    case kNoteRangeWithoutEnd:
+        return ChangesFault(text, With(text, note.text, " "), values, false, "the character is read");
+    case kNoteRangeAcrossWord:
+        return ChangesFault(text, WithoutRangeMarks(text, toOther), values, true, "no range runs to the end");
+    case kNoteRangeMarkBehindWord:
+        return ChangesFault(text, With(text, note.text, ","), values, true, "the mark makes no range");
+    case kNoteRangeEndsAtLetter:
+        if (!ChangesFault(text, With(text, note.text, " "), values, false, "x").empty())
+            return "the mark makes a range";
+        return LettersFault(text, values, note.other);
+    case kNoteCountOfRangeEnd:
+    case kNoteCountOfNothing:
+        return CountFault(text, values, note.item, note.count,
+                          note.kind == kNoteCountOfNothing ? 0 : note.number);
+    case kNoteCountWithoutMark:
+        return CountFault(text, values, note.text, note.count, note.number);
+    }
+    return "a kind without a claim";
+}
+
+// The note stands at the first character of its text, counted as the panel counts, and every
+// span it names is whole characters of the text.
+inline std::string PlaceFault(const std::string &text, const ReadingNote &note) {
+    std::vector<bool> starts(text.size() + 1, false);
+    int32_t characterAt = -1;
+    for (int32_t i = 0, character = 1, bytes = 0; i <= int32_t(text.size()); i += bytes, ++character) {
+        starts[size_t(i)] = true;
+        if (i == note.text.offset) characterAt = character;
+        bytes = i < int32_t(text.size()) ? CharBytes(text.c_str() + i) : 1;
+    }
+    if (note.text.bytes == 0 || characterAt != note.character) return "not at its text's first character";
+    for (TextSpan span : {note.text, note.other, note.item, note.shown, note.fix.replaced, note.fix.kept}) {
+        if (!Inside(text, span) || !starts[size_t(span.offset)] || !starts[size_t(span.offset + span.bytes)])
+            return "a span that is not whole characters of the text";
+    }
+    return "";
+}
+
+// The replacement changes the list, and the note it answers is gone.
+inline std::string ReplacementFault(const std::string &text, const VariableValues &values,
+                                    const ReadingNote &note) {
+    if (!note.fix.proposed) return "";
+    std::string fixed = FixedText(text.c_str(), &note, 1);
+    std::string fault = ChangesFault(text, fixed, values, true, "the replacement appends the same");
+    if (!fault.empty()) return fault;
+    // The replacement takes the note's own characters away or writes others in their place; or
+    // it leaves them, and then no note of the kind may stand at them where they have moved.
+    const TextSpan &replaced = note.fix.replaced;
+    if (note.text.offset >= replaced.offset &&
+        note.text.offset + note.text.bytes <= replaced.offset + replaced.bytes && replaced.bytes > 0) {
+        std::vector<char> written(size_t(note.fix.kept.bytes) + 32);
+        int bytes = WriteReplacementText(text.c_str(), note.fix, written.data(), int(written.size()));
+        bool rewritten = std::string(written.data(), size_t(bytes)) !=
+                         text.substr(size_t(replaced.offset), size_t(replaced.bytes));
+        return rewritten ? "" : "the replacement leaves its note";
+    }
+    int32_t at = note.text.offset;
+    if (at >= replaced.offset) at += int32_t(fixed.size()) - int32_t(text.size());
+    static std::vector<ReadingNote> storage(kMaxReadingNotes);
+    static FrameList list;
+    ReadingNotes notes = {storage.data(), int32_t(storage.size()), 0, 0};
+    ParsePatternNoting(fixed.c_str(), &values, list.numbers, &list.count, &notes);
+    for (int32_t i = 0; i < notes.kept; ++i)
+        if (storage[size_t(i)].kind == note.kind && storage[size_t(i)].text.offset == at)
+            return "the replacement leaves its note";
+    return "";
+}
+
+}  // namespace claims

@@ -1,0 +1,92 @@
+// Patterns as users typed them for real editing tasks, with what they meant: a note stands at
+// every slip and nowhere else, and where a note proposes other text, the pattern with it
+// applied appends what was meant.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cp932.h"
+#include "noted_parse.h"
+#include "reading_note_examples.h"
+#include "tools/fixed_text.h"
+
+namespace {
+
+struct TypedPattern {
+    std::string pattern;  // UTF-8, as typed
+    VariableValues values;
+    int clip;  // -1 where the clip's length does not matter
+    std::string meant;
+    std::vector<std::pair<int, int>> at;  // where a slip's note must stand, characters from 1
+    std::string why;
+};
+
+std::vector<std::string> Fields(const std::string &line) {
+    std::vector<std::string> fields;
+    std::stringstream in(line);
+    for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+    while (fields.size() < 6) fields.emplace_back();
+    return fields;
+}
+
+std::vector<TypedPattern> ReadTypedPatterns() {
+    std::ifstream file(VENNICK_SOURCE_DIR "/tests/typed-patterns.tsv");
+    std::vector<TypedPattern> rows;
+    std::string line;
+    std::getline(file, line);  // the header
+    while (std::getline(file, line)) {
+        std::vector<std::string> f = Fields(line);
+        TypedPattern row = {f[0], BoxesOf({}), f[2].empty() ? -1 : std::stoi(f[2]), f[3], {}, f[5]};
+        std::stringstream sets(f[1]);
+        for (std::string set; sets >> set;) row.values.value[set[0] - 'a'] = std::stoi(set.substr(2));
+        std::stringstream at(f[4]);
+        for (std::string range; std::getline(at, range, ',');) {
+            size_t dash = range.find('-');
+            int first = std::stoi(range);
+            row.at.emplace_back(first, dash == std::string::npos ? first : std::stoi(range.substr(dash + 1)));
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+bool StandsAt(const std::vector<ReadingNote> &notes, const std::vector<std::pair<int, int>> &at) {
+    for (const ReadingNote &note : notes)
+        for (const auto &range : at)
+            if (note.character >= range.first && note.character <= range.second) return true;
+    return false;
+}
+
+TEST(TypedPatterns, ANoteStandsAtEverySlipAndNowhereElse) {
+    std::vector<TypedPattern> rows = ReadTypedPatterns();
+    ASSERT_GE(rows.size(), 60u);
+    for (const TypedPattern &row : rows) {
+        std::string text = Cp932(row.pattern);
+        NotedParse read = ParseNoted(text, row.values);
+        bool slip = FramesOf(text, row.values, row.clip) != FramesOf(row.meant, row.values, row.clip);
+        std::string what = row.pattern + " (" + row.why + "): " + DescribedNotes(read.notes);
+        if (!slip) {
+            EXPECT_TRUE(read.notes.empty()) << "a note on what was meant, " << what;
+        } else {
+            EXPECT_TRUE(StandsAt(read.notes, row.at)) << "a slip without its note, " << what;
+        }
+    }
+}
+
+TEST(TypedPatterns, ProposedTextAppendsWhatWasMeant) {
+    for (const TypedPattern &row : ReadTypedPatterns()) {
+        std::string text = Cp932(row.pattern);
+        NotedParse read = ParseNoted(text, row.values);
+        bool proposes = false;
+        for (const ReadingNote &note : read.notes) proposes = proposes || note.fix.proposed;
+        if (!proposes) continue;
+        std::string fixed = FixedText(text.c_str(), read.notes.data(), int32_t(read.notes.size()));
+        EXPECT_EQ(FramesOf(fixed, row.values, row.clip), FramesOf(row.meant, row.values, row.clip))
+            << row.pattern << " fixed as " << Utf8(fixed);
+    }
+}
+
+}  // namespace
