@@ -15,8 +15,15 @@ void PlanExpansionOnly(const char *text, const VariableValues *values, AddPlan *
 void PlanAddPattern(const char *text, const VariableValues *values, int frameCount, AddPlan *plan,
                     ReadingNotes *notes) {
     PlanExpansionOnly(text, values, plan, notes);
+    // Up to the first item that names no frame, every item stays where it is: most patterns
+    // name the clip's frames only, and cost one compare an item here.
     int32_t kept = 0;
-    for (int32_t i = 0; i < plan->expanded; ++i) {
+    if (int64_t(frameCount) + plan->expanded < INT_MAX) {
+        const int32_t *numbers = plan->items.numbers;
+        while (kept < plan->expanded && numbers[kept] >= 1 && numbers[kept] - 1 < int64_t(frameCount) + kept)
+            ++kept;
+    }
+    for (int32_t i = kept; i < plan->expanded; ++i) {
         int32_t number = plan->items.numbers[i];
         int64_t index = int64_t(number) - 1;
         int64_t framesSoFar = int64_t(frameCount) + kept;

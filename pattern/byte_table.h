@@ -16,6 +16,9 @@ enum ByteClass : unsigned char {
     kByteOther,      // every other byte: skipped
 };
 
+// The digits, tested on their own too: every byte of a number is one, so the scan asks first.
+constexpr bool IsDigitByte(unsigned char b) { return b >= '0' && b <= '9'; }
+
 constexpr ByteClass ClassOfByte(unsigned char b) {
     switch (b) {
     case '\0':
@@ -38,7 +41,7 @@ constexpr ByteClass ClassOfByte(unsigned char b) {
     case '~':
         return kByteRangeMark;
     default:
-        if (b >= '0' && b <= '9') return kByteDigit;
+        if (IsDigitByte(b)) return kByteDigit;
         if ((b >= 'a' && b <= 'h') || (b >= 'A' && b <= 'H')) return kByteLetter;
         return kByteOther;
     }

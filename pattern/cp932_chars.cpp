@@ -55,20 +55,10 @@ bool IsTwoByte(const char *text, int bytes, unsigned char lead, unsigned char tr
            static_cast<unsigned char>(text[1]) == trail;
 }
 
-CharacterKind KindOfOneByte(unsigned char c) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return kCharLatinLetter;
-    if (c == kHalfWidthDash) return kCharLongVowel;
-    if (c >= 0xA6 && c <= 0xDF) return kCharKana;  // ｦ to ﾟ
-    if (c == '#') return kCharWordSign;
-    if (c == '?') return kCharQuestionMark;
-    return kCharOther;
-}
-
 }  // namespace
 
-CharacterKind KindOfCharacter(const char *text, int bytes) {
+CharacterKind KindOfTwoByteCharacter(const char *text) {
     unsigned char lead = static_cast<unsigned char>(text[0]);
-    if (bytes == 1) return KindOfOneByte(lead);
     unsigned char trail = static_cast<unsigned char>(text[1]);
     if (lead >= 0x88) return kCharWordSign;  // kanji, and the rows of characters outside JIS beyond them
     switch (lead) {
@@ -92,13 +82,6 @@ CharacterKind KindOfCharacter(const char *text, int bytes) {
     }
 }
 
-bool IsLowerCaseLatin(const char *text, int bytes) {
-    unsigned char lead = static_cast<unsigned char>(text[0]);
-    if (bytes == 1) return lead >= 'a' && lead <= 'z';
-    unsigned char trail = static_cast<unsigned char>(text[1]);
-    return lead == 0x82 && trail >= 0x81 && trail <= 0x9A;  // ａ to ｚ
-}
-
 int KanaLetterBox(const char *text, int bytes) {
     unsigned char lead = static_cast<unsigned char>(text[0]);
     if (bytes == 1) return lead == 0xB1 ? 0 : lead == 0xB4 ? 4 : -1;                         // ｱ ｴ
@@ -112,7 +95,3 @@ bool IsCountWord(const char *text, int bytes) {
 }
 
 bool IsOrdinalSuffix(const char *text, int bytes) { return IsTwoByte(text, bytes, 0x96, 0xDA); }  // 目
-
-bool IsPeriod(const char *text, int bytes) {
-    return (bytes == 1 && text[0] == '.') || IsTwoByte(text, bytes, 0x81, 0x44);  // . ．
-}

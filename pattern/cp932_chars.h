@@ -73,11 +73,27 @@ enum CharacterKind {
     kCharQuestionMark,  // ? and ？, which a pasted 〜 or − turns into
 };
 
+// The kind of a two-byte character at the start of text.
+CharacterKind KindOfTwoByteCharacter(const char *text);
+
 // The kind of the character of bytes bytes (as CharBytes gives) at the start of text.
-CharacterKind KindOfCharacter(const char *text, int bytes);
+inline CharacterKind KindOfCharacter(const char *text, int bytes) {
+    if (bytes == 2) return KindOfTwoByteCharacter(text);
+    unsigned char c = static_cast<unsigned char>(*text);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return kCharLatinLetter;
+    if (c == kHalfWidthDash) return kCharLongVowel;
+    if (c >= 0xA6 && c <= 0xDF) return kCharKana;  // ｦ to ﾟ
+    if (c == '#') return kCharWordSign;
+    return c == '?' ? kCharQuestionMark : kCharOther;
+}
 
 // Whether that character is a lower-case Latin letter of either width.
-bool IsLowerCaseLatin(const char *text, int bytes);
+inline bool IsLowerCaseLatin(const char *text, int bytes) {
+    unsigned char first = static_cast<unsigned char>(text[0]);
+    if (bytes == 1) return first >= 'a' && first <= 'z';
+    unsigned char second = static_cast<unsigned char>(text[1]);
+    return first == 0x82 && second >= 0x81 && second <= 0x9A;  // ａ to ｚ
+}
 
 // The box whose letter the kana looks like when a or e is typed in a kana mode: あ ア ｱ for a
 // (0), え エ ｴ for e (4); -1 for every other character.
@@ -90,4 +106,7 @@ bool IsCountWord(const char *text, int bytes);
 bool IsOrdinalSuffix(const char *text, int bytes);
 
 // Whether the character is a period of either width, which ends an abbreviation (No.1).
-bool IsPeriod(const char *text, int bytes);
+inline bool IsPeriod(const char *text, int bytes) {
+    if (bytes == 1) return text[0] == '.';
+    return static_cast<unsigned char>(text[0]) == 0x81 && static_cast<unsigned char>(text[1]) == 0x44;  // ．
+}

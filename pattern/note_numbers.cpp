@@ -10,33 +10,21 @@ namespace {
 // Whether reading end as a range from start appends other than end alone, as a frame would.
 bool RangeChangesList(int32_t end, int32_t start) { return llabs(int64_t(end) - start) != 1; }
 
-Arrival DigitsArrive(TextPlace digits, bool count, int32_t countAnnouncer = -1, int32_t rangeFrom = -1) {
-    return Arrival{Seen(kSeenDigits, digits), false, false, true, count, countAnnouncer, rangeFrom};
-}
-
-// The number is told; what only a number right behind could make a note is settled.
-void Told(NoteTracker *t, TextPlace digits) {
-    t->kanaBox = -1;
-    t->dash.bytes = 0;
-    t->question.bytes = 0;
-    Meaning(t, kSeenDigits, digits);
-    Advance(t, Seen(kSeenDigits, digits));
-}
-
 // A range whose mark stands right behind a word goes on from the number before (サビ-50-80);
 // one whose end stands behind other characters runs across them (1,3―メモ― 5). Either would
 // be a frame number as the text was meant, unless a count waits for it (b-メ 5).
-void NoteRangeReading(NoteTracker *t, TextPlace digits, int32_t end, TextPlace mark, int32_t start) {
-    if (mark.offset != t->markOffset || !RangeChangesList(end, start)) return;
-    bool across = t->lastSkippedEnd > EndOf(mark);
-    bool behindWord = t->markBehindWord && !across && t->lastMarkOffset == mark.offset;  // the only mark
+void ConsiderRange(NoteTracker *t, TextPlace digits, int32_t end, TextPlace mark, int32_t start) {
+    if (!RangeChangesList(end, start)) return;
+    bool across = t->skippedEnd > EndOf(mark);
+    bool behindWord =
+        !across && t->places->rangeMarks == 1 && t->skipped.word && Adjacent(t->skipped.place, mark);
     if (!behindWord && !across) return;
     ReadingNote note = MakeNote(behindWord ? kNoteRangeMarkBehindWord : kNoteRangeAcrossWord, mark);
     note.other = SpanOf(digits);
     note.number = end;
     note.count = start;
     if (behindWord) {
-        note.item = SpanOf(t->markWord);
+        note.item = SpanOf(Adjacent(t->wordRun, mark) ? t->wordRun : t->skipped.place);
         note.shown = Joined(SpanOf(mark), SpanOf(digits));
         note.fix = Replacement(SpanOf(mark), ",");
     } else {
@@ -47,9 +35,8 @@ void NoteRangeReading(NoteTracker *t, TextPlace digits, int32_t end, TextPlace m
 }
 
 // A count that repeats a range's last number only (1-5x2), which brackets round the range
-// would repeat whole, where the range can be named as typed; a range of its end alone (5-5)
-// repeats the same either way.
-void NoteCountOfRange(NoteTracker *t, TextPlace digits, int32_t n, TextPlace mark, ItemRead range,
+// would repeat whole, where the range can be named as typed.
+void NoteCountOfRange(NoteTracker *t, TextPlace digits, int32_t n, TextPlace mark, const ItemRead &range,
                       bool groupsFull) {
     ReadingNote note = MakeNote(kNoteCountOfRangeEnd, mark);
     note.item = SpanOf(digits);
@@ -57,10 +44,11 @@ void NoteCountOfRange(NoteTracker *t, TextPlace digits, int32_t n, TextPlace mar
     note.count = n;
     // The brackets' group is what the count repeats only when nothing with a meaning stands
     // between the range, the mark and the count.
-    bool named = t->namedRange.bytes > 0 && EndOf(t->namedRange) == EndOf(range.place) &&
-                 EndOf(t->meaningBeforeCount) == EndOf(range.place) && t->lastMeaningAt.offset == mark.offset;
+    const ReadPlaces *r = t->places;
+    bool named =
+        r->rangeNameable && r->meaningBeforeMarkEnd == EndOf(range.place) && r->meaningEnd == EndOf(mark);
     if (named) {
-        note.other = SpanOf(t->namedRange);
+        note.other = SpanOf(range.place);
         note.shown = Joined(note.other, SpanOf(digits));
         if (!groupsFull) note.fix = Replacement(note.other, "(", note.other, ")");
     }
@@ -69,7 +57,8 @@ void NoteCountOfRange(NoteTracker *t, TextPlace digits, int32_t n, TextPlace mar
 
 // A letter's count that stands apart from the letter (a,5), which a count written right behind
 // the letter would make a frame number, unless that appends the same.
-void NoteLetterCount(NoteTracker *t, TextPlace digits, int32_t n, TextPlace letter, ItemRead repeated) {
+void NoteLetterCount(NoteTracker *t, TextPlace digits, int32_t n, TextPlace letter,
+                     const ItemRead &repeated) {
     if (n == 2 && repeated.value == 2) return;
     ReadingNote note = MakeNote(kNoteCountWithoutMark, digits);
     note.other = SpanOf(letter);
@@ -82,27 +71,8 @@ void NoteLetterCount(NoteTracker *t, TextPlace digits, int32_t n, TextPlace lett
     Keep(t, note);
 }
 
-}  // namespace
-
-void NoteRangeEnd(NoteTracker *t, TextPlace digits, int32_t end, TextPlace mark, ItemRead from,
-                  bool countWaits) {
-    Arrive(t, DigitsArrive(digits, false, -1, from.kind == kItemFrame ? from.place.offset : -1));
-    if (!countWaits) NoteRangeReading(t, digits, end, mark, from.value);
-    // Brackets can go round a range written as one: its start, mark and end with nothing but
-    // spaces between, and a start that no count repeated first (3x4-6 runs from 3).
-    bool fromNamed = from.kind != kItemRange ||
-                     (t->namedRange.bytes > 0 && t->namedRange.offset == from.place.offset);  // 1-5-10
-    bool nameable = mark.offset == t->markOffset && t->markTight && !from.counted && fromNamed &&
-                    t->lastSkippedEnd <= mark.offset;
-    TextPlace start = from.kind == kItemNone ? mark : from.place;
-    t->lastRange = TextPlace{start.character, start.offset, EndOf(digits) - start.offset};
-    t->lastRangeHoldsMore = llabs(int64_t(end) - from.value) + (from.kind == kItemNone ? 0 : 1) >= 2;
-    t->namedRange = nameable ? t->lastRange : TextPlace{0, 0, 0};
-    Told(t, digits);
-}
-
 // A count that the x of a word announced: the word's note says it where the count repeats.
-void CountOfMarkWord(NoteTracker *t, TextPlace announcer, bool repeats) {
+void ConsiderMarkWordCount(NoteTracker *t, TextPlace announcer, bool repeats) {
     if (!t->markWordWaits || !Inside(t->markWordNote.text, announcer)) return;
     t->markWordWaits = false;
     if (!repeats) return;
@@ -110,36 +80,61 @@ void CountOfMarkWord(NoteTracker *t, TextPlace announcer, bool repeats) {
     Keep(t, t->markWordNote);
 }
 
-void NoteGroupCount(NoteTracker *t, TextPlace digits, bool repeats, TextPlace announcer) {
-    Arrive(t, DigitsArrive(digits, true));
-    CountOfMarkWord(t, announcer, repeats);
-    Told(t, digits);
+}  // namespace
+
+void NoteFrame(NoteTracker *t, int32_t n) {
+    const ReadPlaces *r = t->places;
+    TextPlace digits = r->digits;
+    Arrive(t, Arriving(kEventFrame, digits));
+    WaitingFrame *f = &t->frame;
+    f->waiting = false;
+    f->nextUnseen = true;
+    f->hasNote = false;
+    f->countWord = false;
+    f->countSame = r->frameCountSame;
+    f->digits = digits;
+    f->number = n;
+    f->meaningEnd = r->meaningEnd;
+    f->meaningClass = r->meaningClass;
+    ConsiderFrame(t, digits, n, r->lastItem.value);
+    UpdateWaits(t);
 }
 
-void NoteValueCount(NoteTracker *t, TextPlace digits, int32_t n, TextPlace announcer, bool byLetter,
-                    ItemRead repeated, bool groupsFull) {
-    Arrive(t, DigitsArrive(digits, true, byLetter ? announcer.offset : -1));
-    CountOfMarkWord(t, announcer, n > 1 && !(n == 2 && repeated.value == 2));
-    if (Inside(t->word, announcer)) {  // ED 100, Mix 5: the word's note says it
-        Told(t, digits);
-        return;
-    }
-    if (byLetter) {
+void NoteRangeEnd(NoteTracker *t, int32_t end, bool countWaits) {
+    const ReadPlaces *r = t->places;
+    const ItemRead &from = r->lastItem;
+    Arrival arrival = Arriving(kEventRangeEnd, r->digits);
+    arrival.rangeFrom = from.kind == kItemFrame ? from.place.offset : -1;
+    Arrive(t, arrival);
+    TextPlace mark = r->rangeMark;
+    bool skippedAround = t->skippedEnd > EndOf(mark) || (t->skipped.word && Adjacent(t->skipped.place, mark));
+    if (skippedAround && !countWaits) ConsiderRange(t, r->digits, end, mark, from.value);
+}
+
+void NoteGroupCount(NoteTracker *t, bool repeats) {
+    const ReadPlaces *r = t->places;
+    Arrive(t, Arriving(kEventCount, r->digits));
+    ConsiderMarkWordCount(t, r->countMark, repeats);
+}
+
+void NoteValueCount(NoteTracker *t, int32_t n) {
+    const ReadPlaces *r = t->places;
+    TextPlace digits = r->digits;
+    TextPlace announcer = r->countMark;
+    const ItemRead &repeated = r->lastItem;
+    Arrival arrival = Arriving(kEventCount, digits);
+    arrival.countAnnouncer = r->countByLetter ? announcer.offset : -1;
+    Arrive(t, arrival);
+    ConsiderMarkWordCount(t, announcer, n > 1 && !(n == 2 && repeated.value == 2));
+    if (Inside(t->word, announcer)) return;  // ED 100, Mix 5: the word's note says it
+    if (r->countByLetter) {
         if (!Adjacent(announcer, digits)) NoteLetterCount(t, digits, n, announcer, repeated);
-    } else if (repeated.kind == kItemRange && !repeated.counted && n >= 2 && t->lastRangeHoldsMore) {
-        NoteCountOfRange(t, digits, n, announcer, repeated, groupsFull);
-    } else if (repeated.kind == kItemNone && n >= 2) {
+    } else if (repeated.kind == kItemRange && !repeated.counted && n >= 2 && r->rangeHoldsMore) {
+        NoteCountOfRange(t, digits, n, announcer, repeated, r->groupsFull);
+    } else if (repeated.kind == kItemNone && n >= 2) {  // a count of nothing, which repeats 0
         ReadingNote note = MakeNote(kNoteCountOfNothing, announcer);
         note.item = SpanOf(digits);
         note.count = n;
         Keep(t, note);
     }
-    Told(t, digits);
-}
-
-void NoteFrame(NoteTracker *t, TextPlace digits, int32_t n, ItemRead before, bool countSame,
-               bool groupsFull) {
-    Arrive(t, DigitsArrive(digits, false));
-    WaitForFrame(t, digits, n, before, countSame, groupsFull);
-    Told(t, digits);
 }

@@ -1,3 +1,4 @@
+// The notes on characters: where a word, a kana, a dash or a ? stands, and runs of Latin letters.
 #include "note_tracker.h"
 
 #include "cp932_chars.h"
@@ -16,81 +17,53 @@ void TakeLatin(NoteTracker *t, TextPlace c, bool isBox, bool isMark, bool lower,
         run->meaningful = run->meaningful || isBox || isMark;
         run->hasBox = run->hasBox || isBox;
         run->allLowerBoxes = run->allLowerBoxes && isBox && lower;
+        UpdateWaits(t);
         return;
     }
-    bool adjacent = Adjacent(t->previous.place, c);
-    *run = LatinRun{c,
-                    1,
-                    isBox || isMark,
-                    isBox,
-                    false,
-                    isBox && lower,
-                    false,
-                    adjacent && t->previous.kind == kSeenWord,
-                    adjacent && t->previous.kind == kSeenDigits,
-                    isBox ? box : -1};
+    *run = LatinRun{};
+    run->place = c;
+    run->letters = 1;
+    run->meaningful = isBox || isMark;
+    run->hasBox = isBox;
+    run->allLowerBoxes = isBox && lower;
+    run->gluedBefore = t->skipped.word && Adjacent(t->skipped.place, c);
+    run->digitBefore = t->places->meaningClass == kByteDigit && t->places->meaningEnd == c.offset;
+    run->box = isBox ? box : -1;
     t->inRun = true;
+    UpdateWaits(t);
 }
-
-Arrival CharacterArrives(SeenKind kind, TextPlace c) { return Arriving(Seen(kind, c)); }
 
 // A count announced elsewhere: the x of a word waiting for its count announces nothing now.
 void DropMarkWord(NoteTracker *t, TextPlace announcer) {
-    TextSpan word = t->markWordNote.text;
-    if (t->markWordWaits &&
-        !(announcer.offset >= word.offset && EndOf(announcer) <= word.offset + word.bytes))
-        t->markWordWaits = false;
+    if (t->markWordWaits && !Inside(t->markWordNote.text, announcer)) t->markWordWaits = false;
+}
+
+// How a skipped character stands among words: the long vowel ー and ｰ belong to the kana before
+// them; elsewhere they, like ― and ‐, are dashes.
+SkippedCharacter SkippedAt(const NoteTracker *t, TextPlace c) {
+    const char *at = t->text + c.offset;
+    CharacterKind kind = KindOfCharacter(at, c.bytes);
+    bool behindKana = t->skipped.kana && Adjacent(t->skipped.place, c);
+    SkippedCharacter s = {c, false, false, false, false};
+    s.latin = kind == kCharLatinLetter;
+    s.kana = kind == kCharKana || (kind == kCharLongVowel && behindKana);
+    s.word = s.latin || s.kana || kind == kCharWordSign;
+    s.dash = (kind == kCharLongVowel && !behindKana) || (kind == kCharOther && IsDash(at, c.bytes));
+    return s;
 }
 
 }  // namespace
 
-void Keep(NoteTracker *t, ReadingNote note) {
-    if (t->loneLeadEnd >= 0 && note.fix.replaced.offset >= t->loneLeadEnd) note.fix.proposed = false;
-    AddNote(t->notes, note);
-}
-
-void Advance(NoteTracker *t, const SeenCharacter &seen) {
-    bool extendsWord = (seen.kind == kSeenWord || (seen.period && t->previous.latin)) &&
-                       t->previous.kind == kSeenWord && Adjacent(t->wordRun, seen.place);
-    if (extendsWord) {
-        t->wordRun.bytes = EndOf(seen.place) - t->wordRun.offset;
-    } else if (seen.kind == kSeenWord) {
-        t->wordRun = seen.place;
-    }
-    t->beforePrevious = t->previous;
-    t->previous = seen;
-    if (seen.kind != kSeenSpace) t->lastNonSpace = seen.kind;
-}
-
-void Meaning(NoteTracker *t, SeenKind kind, TextPlace place) {
-    t->lastMeaning = kind;
-    t->lastMeaningAt = place;
-}
-
-void Arrive(NoteTracker *t, const Arrival &next) {
-    bool wordWaited = t->wordWaits;  // not the word that next ends
-    if (t->letterWaits && !(next.seen.kind == kSeenWord && Adjacent(t->wordRun, next.seen.place))) {
-        t->letterWaits = false;  // Aメロ: the word behind the letter is read to its end
-        t->letterNote.other = SpanOf(t->wordRun);
-        Keep(t, t->letterNote);
-    }
-    if (t->inRun && !(next.seen.latin && Adjacent(t->run.place, next.seen.place))) EndRun(t, next);
-    if (t->frame.waiting) FollowFrame(t, next);
-    if (wordWaited && !next.space) FollowWord(t, next);
-    t->rangeCancelled = false;
-    if (next.seen.kind != kSeenDigits) {
-        t->kanaBox = -1;
-        t->dash.bytes = 0;
-        t->question.bytes = 0;
-    }
-}
-
-void StartNotes(NoteTracker *t, const char *text, const int32_t *values, ReadingNotes *notes) {
+void StartNotes(NoteTracker *t, const char *text, const int32_t *values, const ReadPlaces *places,
+                ReadingNotes *notes) {
     *t = NoteTracker{};
     t->notes = notes;
     t->text = text;
     t->values = values;
-    t->markOffset = -1;
+    t->places = places;
+    t->beforeEnd = -1;
+    t->latinEnd = -4;  // no period's place
+    t->wordEnd = -1;
     t->loneLeadEnd = -1;
     t->kanaBox = -1;
     t->lastBox = -1;
@@ -98,95 +71,90 @@ void StartNotes(NoteTracker *t, const char *text, const int32_t *values, Reading
     notes->total = 0;
 }
 
-void NoteSpace(NoteTracker *t, TextPlace c) {
-    Arrive(t, CharacterArrives(kSeenSpace, c));
-    Advance(t, Seen(kSeenSpace, c));
+void Keep(NoteTracker *t, ReadingNote note) {
+    if (t->loneLeadEnd >= 0 && note.fix.replaced.offset >= t->loneLeadEnd) note.fix.proposed = false;
+    AddNote(t->notes, note);
+}
+
+void Settle(NoteTracker *t, const Arrival &next) {
+    bool wordWaited = t->wordWaits;  // not the word that next ends
+    if (t->letterWaits && !(next.word && Adjacent(t->wordRun, next.place))) {
+        t->letterWaits = false;  // Aメロ: the word behind the letter is read to its end
+        t->letterNote.other = SpanOf(t->wordRun);
+        Keep(t, t->letterNote);
+    }
+    if (t->inRun && !(next.latin && Adjacent(t->run.place, next.place))) EndRun(t, next);
+    if (t->frame.waiting) FollowFrame(t, next);
+    if (wordWaited) FollowWord(t, next);
+    UpdateWaits(t);
 }
 
 // A character without meaning: a word's, a decoration's, a kana typed for a letter, a dash
 // typed for a range mark, a ? that a pasted 〜 turned into.
 void NoteSkipped(NoteTracker *t, TextPlace c) {
     const char *at = t->text + c.offset;
-    CharacterKind kind = KindOfCharacter(at, c.bytes);
     if (c.bytes == 1 && IsLeadByte(static_cast<unsigned char>(*at)) && t->loneLeadEnd < 0)
         t->loneLeadEnd = EndOf(c);
-    SeenCharacter seen = Seen(kSeenOther, c);
-    if (kind == kCharLatinLetter || kind == kCharKana || kind == kCharWordSign) seen.kind = kSeenWord;
-    if (kind == kCharLongVowel)
-        seen.kind = t->previous.kana && Adjacent(t->previous.place, c) ? kSeenWord : kSeenDash;
-    if (kind == kCharOther && IsDash(at, c.bytes)) seen.kind = kSeenDash;
-    seen.latin = kind == kCharLatinLetter;
-    seen.kana = kind == kCharKana || (kind == kCharLongVowel && seen.kind == kSeenWord);
-    Arrive(t, Arriving(seen));
-    if (seen.latin) TakeLatin(t, c, false, false, false, -1);
+    SkippedCharacter s = SkippedAt(t, c);
+    const ItemRead &item = t->places->lastItem;
+    bool behindFrame = item.kind == kItemFrame && Adjacent(item.place, c);
+    if (s.word && behindFrame && !t->frame.waiting) GlueFrame(t);  // カット1話, 1話: a word right behind
+    Arrival arrival = Arriving(kEventSkipped, c);
+    arrival.latin = s.latin;
+    arrival.word = s.word;
+    Arrive(t, arrival);
+    if (s.latin) TakeLatin(t, c, false, false, false, -1);
 
-    bool behindWord = t->previous.kind == kSeenWord && Adjacent(t->previous.place, c);
+    bool behindWord = t->skipped.word && Adjacent(t->skipped.place, c);
     int32_t box = KanaLetterBox(at, c.bytes);
     if (box >= 0 && !behindWord) {
         t->kanaBox = box;
         t->kana = c;
     }
-    SeenKind before = t->lastNonSpace;
-    if (seen.kind == kSeenDash &&
-        (before == kSeenStart || before == kSeenSeparator || before == kSeenOpen || before == kSeenClose)) {
+    ByteClass before = t->places->lastNonSpace;  // a dash that starts the text or an item
+    if (s.dash &&
+        (before == kByteEnd || before == kByteSeparator || before == kByteOpen || before == kByteClose))
         t->dash = c;
-    }
-    if (kind == kCharQuestionMark && t->previous.kind == kSeenDigits && Adjacent(t->previous.place, c)) {
+    const ReadPlaces *r = t->places;
+    bool behindNumber = r->meaningClass == kByteDigit && r->meaningEnd == c.offset;
+    if (KindOfCharacter(at, c.bytes) == kCharQuestionMark && behindNumber) {
         t->question = c;
-        t->questionAfter = t->previous.place;
+        t->questionAfter = r->digits;
     }
-    if (seen.kind != kSeenDash) t->lastSkippedEnd = EndOf(c);
-    Advance(t, seen);
-}
-
-void NoteSeparator(NoteTracker *t, TextPlace c) {
-    SeenCharacter seen = Seen(kSeenSeparator, c);
-    seen.period = IsPeriod(t->text + c.offset, c.bytes);
-    Arrive(t, Arriving(seen));
-    Meaning(t, kSeenSeparator, c);
-    Advance(t, seen);
+    if (s.word) {
+        t->wordRun = behindWord && Adjacent(t->wordRun, c)
+                         ? TextPlace{t->wordRun.character, t->wordRun.offset, EndOf(c) - t->wordRun.offset}
+                         : c;
+        t->wordEnd = EndOf(c);
+    }
+    if (s.latin) t->latinEnd = EndOf(c);
+    t->beforeEnd = EndOf(c);  // a number right behind may be a kana's, dash's, ?'s or word's
+    if (!s.dash) t->skippedEnd = EndOf(c);
+    t->skipped = s;
 }
 
 void NoteCountMark(NoteTracker *t, TextPlace c, bool announces) {
-    SeenCharacter seen = Seen(kSeenMark, c);
-    seen.latin = KindOfCharacter(t->text + c.offset, c.bytes) == kCharLatinLetter;  // x, not *
-    Arrive(t, Arriving(seen));
-    if (seen.latin) TakeLatin(t, c, false, true, false, -1);
-    if (seen.latin && announces) t->run.announces = true;
-    DropMarkWord(t, c);
-    t->meaningBeforeCount = t->lastMeaningAt;
-    Meaning(t, kSeenMark, c);
-    Advance(t, seen);
-}
-
-void NoteRangeMark(NoteTracker *t, TextPlace c, bool startsRange) {
-    Arrival arrival = Arriving(Seen(kSeenMark, c));
-    arrival.rangeMark = true;
+    Arrival arrival = Arriving(kEventCountMark, c);
+    arrival.latin = KindOfCharacter(t->text + c.offset, c.bytes) == kCharLatinLetter;  // x, not *
     Arrive(t, arrival);
-    t->lastMarkOffset = c.offset;
-    if (startsRange) {
-        SeenKind before = t->lastNonSpace;
-        t->markOffset = c.offset;
-        t->markTight = before == kSeenDigits || before == kSeenLetter || before == kSeenStart;
-        t->markBehindWord = t->previous.kind == kSeenWord && Adjacent(t->previous.place, c);
-        t->markWord = Adjacent(t->wordRun, c) ? t->wordRun : t->previous.place;
+    if (arrival.latin) {
+        TakeLatin(t, c, false, true, false, -1);
+        if (announces) t->run.announces = true;
     }
-    Meaning(t, kSeenMark, c);
-    Advance(t, Seen(kSeenMark, c));
+    DropMarkWord(t, c);
 }
 
-void NoteRangeCancelled(NoteTracker *t, TextPlace mark) {
+void NoteRangeCancelled(NoteTracker *t) {
     t->rangeCancelled = true;
-    t->cancelledMark = mark;
+    t->cancelledMark = t->places->rangeMark;
 }
 
 void NoteLetter(NoteTracker *t, TextPlace c, int box) {
     bool cancels = t->rangeCancelled;
-    SeenCharacter seen = Seen(kSeenLetter, c);
-    seen.latin = true;
-    Arrival arrival = Arriving(seen);
-    arrival.item = true;
-    Arrive(t, arrival);
+    t->rangeCancelled = false;
+    Arrival arrival = Arriving(kEventLetter, c);
+    arrival.latin = true;
+    Arrive(t, arrival);  // an item, which a frame number's note may wait for
     TakeLatin(t, c, true, false, IsLowerCaseLatin(t->text + c.offset, c.bytes), box);
     DropMarkWord(t, c);
     if (cancels) {  // decided when the letter's run ends: a word's letter says so itself
@@ -196,34 +164,22 @@ void NoteLetter(NoteTracker *t, TextPlace c, int box) {
         t->rangeAtLetterWaits = true;
     }
     t->lastBox = box;
-    Meaning(t, kSeenLetter, c);
-    Advance(t, seen);
 }
 
-void NoteOpen(NoteTracker *t, TextPlace c) {
-    Arrive(t, CharacterArrives(kSeenOpen, c));
-    t->meaningBeforeOpen = t->lastMeaning;
-    t->meaningBeforeOpenAt = t->lastMeaningAt;
-    Meaning(t, kSeenOpen, c);
-    Advance(t, Seen(kSeenOpen, c));
-}
-
-void NoteClose(NoteTracker *t, TextPlace c, CloseReading reading) {
-    bool closes = reading == kClosedGroup || reading == kClosedEmptyGroup;
-    Arrive(t, CharacterArrives(closes ? kSeenClose : kSeenOther, c));
-    if (reading == kClosedNothing) Keep(t, MakeNote(kNoteCloseWithoutGroup, c));
-    if (reading == kClosedGroup) t->close = c;
-    if (closes) {
-        Meaning(t, kSeenClose, c);
-    } else {
-        t->lastSkippedEnd = EndOf(c);
-    }
-    Advance(t, Seen(closes ? kSeenClose : kSeenOther, c));
-}
-
-void NoteEnd(NoteTracker *t, TextPlace c, bool rangePending, TextPlace mark) {
-    Arrival arrival = CharacterArrives(kSeenOther, c);
-    arrival.item = true;
+void NoteCloseWaited(NoteTracker *t, TextPlace c, CloseReading reading) {
+    Arrival arrival = Arriving(kEventClose, c);
+    arrival.closes = reading == kClosedGroup || reading == kClosedEmptyGroup;
     Arrive(t, arrival);
-    if (rangePending && t->lastSkippedEnd <= mark.offset) Keep(t, MakeNote(kNoteRangeWithoutEnd, mark));
+    if (reading == kClosedNothing) Keep(t, MakeNote(kNoteCloseWithoutGroup, c));
+    if (reading == kClosedGroup) {
+        t->close = c;
+        t->beforeEnd = EndOf(c);  // a number right behind may be a frame number, not its count
+    }
+    if (!arrival.closes) t->skippedEnd = EndOf(c);
+}
+
+void NoteEnd(NoteTracker *t, TextPlace c, bool rangePending) {
+    Arrive(t, Arriving(kEventEnd, c));
+    TextPlace mark = t->places->rangeMark;
+    if (rangePending && t->skippedEnd <= mark.offset) Keep(t, MakeNote(kNoteRangeWithoutEnd, mark));
 }

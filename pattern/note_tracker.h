@@ -1,34 +1,22 @@
-// The reading notes, made from what the parser decides as it reads: the parser calls these as
-// it decides, and the tracker keeps only where things stand in the text, to tell which
-// decisions a writer likely did not mean.
+// The reading notes, made from what the parser decides as it reads. The parser keeps the places
+// of its items (ReadPlaces) and tells the characters that may make a note; of its numbers, it
+// tells those that the tests below let through, so that most numbers cost a compare or two. The
+// tracker keeps only where the characters it is told of stand.
 #pragma once
 
 #include <stdint.h>
 
+#include "cp932_chars.h"
 #include "parse_decisions.h"
 #include "reading_notes.h"
 
-// How a character stood, as far as the notes need it.
-enum SeenKind : unsigned char {
-    kSeenStart,      // nothing yet
-    kSeenDigits,     // a number
-    kSeenSpace,      // a space
-    kSeenSeparator,  // , or .
-    kSeenOpen,       // (
-    kSeenClose,      // ) that closed a group, with items or without
-    kSeenMark,       // a count or range mark
-    kSeenLetter,     // a letter a to h
-    kSeenWord,       // kana, kanji, a sign such as #, a Latin letter that means nothing
-    kSeenDash,       // a dash that means nothing and is no kana's long vowel
-    kSeenOther,      // any other character that means nothing: ? and other punctuation
-};
-
-struct SeenCharacter {
-    SeenKind kind;
-    bool latin;  // a Latin letter of either width
+// The last character that the parser skipped, as the notes see words and labels.
+struct SkippedCharacter {
+    TextPlace place;  // bytes 0: none yet
+    bool word;        // kana, kanji, a sign such as #, a Latin letter, a long vowel behind kana
     bool kana;
-    bool period;  // . or ．
-    TextPlace place;
+    bool latin;
+    bool dash;  // a dash that is no long vowel
 };
 
 // A run of Latin letters, which may be a word (ED, fade, Take, Mix) or a letter alone.
@@ -54,97 +42,145 @@ struct CountWordFix {
     bool opened;      // a '(' stands between, which a ')' after the count word closes
 };
 
-// A frame number's note, decided by what follows the number.
+// A frame number's note, which what follows the number decides.
 struct WaitingFrame {
-    bool waiting;
+    bool waiting;     // a note waits: hasNote, or one that the characters behind may make
     bool nextUnseen;  // the character right behind the digits is not told yet
+    bool hasNote;     // note holds the number's note; else none is known yet
     bool countWord;   // a count word follows: waits for the character behind it
-    bool hasNote;     // which note, if any, is known
-    ReadingNote note;
+    bool countSame;   // a count here would append the same as the number (behind (2), 2)
     TextPlace digits;
     int32_t number;
+    int32_t meaningEnd;  // the last number or character with a meaning before the number
+    ByteClass meaningClass;
     CountWordFix countFix;
+    ReadingNote note;
 };
 
 // Its fields stand by what they watch, not by size: one lives for one parse.
 struct NoteTracker {  // NOLINT(clang-analyzer-optin.performance.Padding)
     ReadingNotes *notes;
     const char *text;
-    const int32_t *values;  // the boxes' values, 0 for a
+    const int32_t *values;     // the boxes' values, 0 for a
+    const ReadPlaces *places;  // the parser's
 
-    SeenCharacter previous;  // the character before, or the digits of the number before
-    SeenCharacter beforePrevious;
-    SeenKind lastNonSpace;   // the last character other than a space, as seen
-    int32_t lastSkippedEnd;  // the end of the last character skipped that is no space or dash
-    int32_t loneLeadEnd;     // the end of the first lead byte without its second byte; -1: none
-    TextPlace wordRun;       // the last run of word characters, as in カット or No.
+    bool waits;                // a note waits for the next number, letter or end
+    int32_t beforeEnd;         // where a character ends that may make a note of a number right behind
+    int32_t latinEnd;          // where the last Latin letter skipped ends, which a period may follow
+    int32_t wordEnd;           // where the last word character skipped ends
+    int32_t skippedEnd;        // where the last character skipped that is no space or dash ends
+    int32_t loneLeadEnd;       // where the first lead byte without its second byte ends; -1: none
+    SkippedCharacter skipped;  // the last character skipped
+    TextPlace wordRun;         // the last run of word characters, as in カット or No.
+    TextPlace close;           // the last ')' that closed a group with items
+    int32_t lastBox;           // the box of the last letter
 
     LatinRun run;
     bool inRun;
     TextSpan word;  // the last word or glued letter: counts announced inside it are its own
-    int32_t lastBox;
 
-    int32_t markOffset;       // the range mark that began the range being read,
-    bool markTight;           // right behind what it starts from, or first in the text
-    bool markBehindWord;      // right behind a word
-    TextPlace markWord;       // that word
-    int32_t lastMarkOffset;   // the last range mark, which may follow the one that began the range
-    TextPlace lastRange;      // the last range read: from its start (or its mark) to its end
-    bool lastRangeHoldsMore;  // it holds more than its end, counting its start
-    TextPlace namedRange;     // the same, when brackets can be put round it as typed
-
-    TextPlace close;       // the last ')' that closed a group with items
-    SeenKind lastMeaning;  // the last number or character with a meaning
-    TextPlace lastMeaningAt;
-    SeenKind meaningBeforeOpen;  // the same before the last '('
-    TextPlace meaningBeforeOpenAt;
-    TextPlace meaningBeforeCount;  // the last number or character with a meaning before the last x
-
-    bool rangeCancelled;  // the character told next cancelled the range begun at cancelledMark
-    TextPlace cancelledMark;
-    bool rangeAtLetterWaits;  // a note on a range that a letter cancelled, until its run ends
-    ReadingNote rangeAtLetter;
-
-    bool letterWaits;  // a letter glued to the word behind it, until that word ends
-    ReadingNote letterNote;
-    WaitingFrame frame;
-    bool markWordWaits;  // a word whose only letter with a meaning is x, until a count of that x
-    ReadingNote markWordNote;
-    bool wordWaits;  // a word's note, until what follows its count's digits is seen
-    ReadingNote wordNote;
-    TextSpan wordWithoutCount;
     int32_t kanaBox;  // -1, or a kana that may stand for a letter, right before what follows
     TextPlace kana;
     TextPlace dash;      // a dash that may have been meant as a range mark; bytes 0: none
     TextPlace question;  // a ? right behind a number; bytes 0: none
     TextPlace questionAfter;
+
+    bool rangeCancelled;  // the letter told next cancelled the range begun at cancelledMark
+    TextPlace cancelledMark;
+    bool rangeAtLetterWaits;  // a note on a range that a letter cancelled, until its run ends
+    ReadingNote rangeAtLetter;
+    bool letterWaits;  // a letter glued to the word behind it, until that word ends
+    ReadingNote letterNote;
+    bool markWordWaits;  // a word whose only letter with a meaning is x, until a count of that x
+    ReadingNote markWordNote;
+    bool wordWaits;  // a word's note, until what follows its count's digits is seen
+    ReadingNote wordNote;
+    TextSpan wordWithoutCount;
+    WaitingFrame frame;
 };
 
-// Starts watching text, whose letters have values, for notes into notes, emptied first.
-void StartNotes(NoteTracker *t, const char *text, const int32_t *values, ReadingNotes *notes);
+// Starts watching text, whose letters have values, for notes into notes, emptied first; the
+// parser keeps places as it reads.
+void StartNotes(NoteTracker *t, const char *text, const int32_t *values, const ReadPlaces *places,
+                ReadingNotes *notes);
 
-// Characters other than digits, each as the parser read it.
+// Characters other than digits and spaces that may make a note, each as the parser read it.
 void NoteSkipped(NoteTracker *t, TextPlace c);
-void NoteSpace(NoteTracker *t, TextPlace c);
-void NoteSeparator(NoteTracker *t, TextPlace c);
 void NoteCountMark(NoteTracker *t, TextPlace c, bool announces);  // false: a count was announced already
-void NoteRangeMark(NoteTracker *t, TextPlace c, bool startsRange);
 void NoteLetter(NoteTracker *t, TextPlace c, int box);
-void NoteOpen(NoteTracker *t, TextPlace c);
-void NoteClose(NoteTracker *t, TextPlace c, CloseReading reading);
-void NoteEnd(NoteTracker *t, TextPlace c, bool rangePending, TextPlace mark);
+void NoteCloseWaited(NoteTracker *t, TextPlace c, CloseReading reading);
 
-// A pending range mark that the character told next cancels.
-void NoteRangeCancelled(NoteTracker *t, TextPlace mark);
+// Whether nothing waits for a character at c: no note, and no run of Latin letters but a letter
+// alone that c does not go on (a2, x3), which then has ended.
+inline bool NothingWaits(NoteTracker *t, TextPlace c) {
+    if (t->waits || t->letterWaits) return false;
+    const LatinRun &run = t->run;
+    if (t->inRun && run.letters == 1 && !run.gluedBefore && !t->rangeAtLetterWaits &&
+        EndOf(run.place) != c.offset)
+        t->inRun = false;
+    return !t->inRun;
+}
 
-// A number, told when it ends (before the character that ends it), as the parser read it.
+// Whether a letter or count mark at c starts a run of Latin letters with nothing to tell: nothing
+// waits, no run goes on in it, no word stands glued before it and no x of a word waits.
+inline bool StartsQuietRun(NoteTracker *t, TextPlace c) {
+    return NothingWaits(t, c) && !t->inRun && !t->markWordWaits &&
+           !(t->skipped.word && EndOf(t->skipped.place) == c.offset);
+}
+
+// A run of Latin letters starts at c, a letter a to h of box (or a count mark x where box is
+// -1), where StartsQuietRun: what follows may go on with it. digitBefore: a digit stands right
+// before it; announces: an x that announced a count where none was.
+inline void StartQuietRun(NoteTracker *t, TextPlace c, int32_t box, bool digitBefore, bool announces) {
+    bool isBox = box >= 0;
+    LatinRun *run = &t->run;
+    *run = LatinRun{};
+    run->place = c;
+    run->letters = 1;
+    run->meaningful = true;
+    run->hasBox = isBox;
+    run->announces = announces;
+    run->allLowerBoxes = isBox && IsLowerCaseLatin(t->text + c.offset, c.bytes);
+    run->digitBefore = digitBefore;
+    run->box = box;
+    t->inRun = true;
+    if (isBox) t->lastBox = box;
+}
+
+// Whether the count mark at c is a Latin letter (x X ｘ Ｘ), which a word may hold, not * or ×.
+inline bool IsLatinMark(const NoteTracker *t, TextPlace c) {
+    return KindOfCharacter(t->text + c.offset, c.bytes) == kCharLatinLetter;
+}
+
+// A ')' that closed a group or was ignored where nothing waits (NothingWaits): only where it
+// stands is kept. Any other goes to NoteCloseWaited.
+inline void NoteQuietClose(NoteTracker *t, TextPlace c, CloseReading reading) {
+    if (reading == kClosedGroup) {
+        t->close = c;
+        t->beforeEnd = EndOf(c);  // a number right behind may be a frame number, not its count
+    } else if (reading == kClosedIgnored) {
+        t->skippedEnd = EndOf(c);
+    }
+}
+void NoteEnd(NoteTracker *t, TextPlace c, bool rangePending);
+
+// A pending range mark that the letter told next cancels.
+void NoteRangeCancelled(NoteTracker *t);
+
+// The numbers, told when they end and before their items are kept among the places: the number
+// at places->digits, from places->lastItem. Each is told where the test before it lets it through.
+
+inline bool FrameMayNote(const NoteTracker *t, TextPlace digits) {
+    return t->waits || digits.offset == t->beforeEnd || uint32_t(digits.offset - t->latinEnd - 1) < 2u;
+}
+void NoteFrame(NoteTracker *t, int32_t n);
+
+inline bool RangeEndMayNote(const NoteTracker *t, TextPlace mark) {
+    return t->waits || t->skippedEnd > EndOf(mark) || t->wordEnd == mark.offset;
+}
 // countWaits: a count is still announced, which the number would be were it no range's end.
-void NoteRangeEnd(NoteTracker *t, TextPlace digits, int32_t end, TextPlace mark, ItemRead from,
-                  bool countWaits);
+void NoteRangeEnd(NoteTracker *t, int32_t end, bool countWaits);
+
 // repeats: the count appends other than the number would as a frame.
-void NoteGroupCount(NoteTracker *t, TextPlace digits, bool repeats, TextPlace announcer);
-// groupsFull: no '(' would open a group here, so brackets are not proposed.
-void NoteValueCount(NoteTracker *t, TextPlace digits, int32_t n, TextPlace announcer, bool byLetter,
-                    ItemRead repeated, bool groupsFull);
-// countSame: the number read as a count of the group before would append the same.
-void NoteFrame(NoteTracker *t, TextPlace digits, int32_t n, ItemRead before, bool countSame, bool groupsFull);
+void NoteGroupCount(NoteTracker *t, bool repeats);
+void NoteValueCount(NoteTracker *t, int32_t n);

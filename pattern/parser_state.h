@@ -26,11 +26,8 @@ struct ParserState {
     int32_t groupStart;
     int32_t groupEnd;
 
-    // Where the text's items stand, kept only while the notes are told.
+    // What the notes are told, and where the text's items stand: kept only while they are told.
     NoteTracker *tracker;
-    TextPlace digitsAt;     // the number being read
-    TextPlace rangeMarkAt;  // the mark that set rangePending
-    TextPlace countMarkAt;  // the mark or letter that last set countPending
-    bool countByLetter;
-    ItemRead lastItem;  // what lastValue came from
+    ReadPlaces places;   // kept here, where they can stay in registers,
+    ReadPlaces *shared;  // and copied where the tracker reads them before it is called
 };

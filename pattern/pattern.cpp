@@ -7,14 +7,14 @@
 
 namespace {
 
-bool ListFull(const ParserState *p) { return p->count >= kMaxFrames; }
+inline bool ListFull(const ParserState *p) { return p->count >= kMaxFrames; }
 
-void Append(ParserState *p, int32_t number) {
+inline void Append(ParserState *p, int32_t number) {
     if (!ListFull(p)) p->list[p->count++] = number;
 }
 
 // A range's start is already in the list (or is the initial 0), so it is not appended again.
-void AppendRange(ParserState *p, int32_t end) {
+inline void AppendRange(ParserState *p, int32_t end) {
     if (p->lastValue > end) {
         for (int64_t v = int64_t(p->lastValue) - 1; v >= end && !ListFull(p); --v) Append(p, int32_t(v));
     } else {
@@ -25,7 +25,7 @@ void AppendRange(ParserState *p, int32_t end) {
 }
 
 // A count of n appends its item or group n - 1 more times: the first copy is already there.
-void AppendRepeats(ParserState *p, int32_t n) {
+inline void AppendRepeats(ParserState *p, int32_t n) {
     if (p->groupClosed) {
         if (p->groupStart <= p->groupEnd) {  // an empty group repeats nothing, however often
             for (int32_t r = 1; r < n && !ListFull(p); ++r) {
@@ -39,7 +39,7 @@ void AppendRepeats(ParserState *p, int32_t n) {
 }
 
 template <bool kNoting>
-void CompleteNumber(ParserState *p) {
+inline void CompleteNumber(ParserState *p) {
     int32_t n = p->digitValue;
     p->digitValue = 0;
     p->digitCount = 0;
@@ -57,7 +57,7 @@ void CompleteNumber(ParserState *p) {
     }
 }
 
-void OpenGroup(ParserState *p) {
+inline void OpenGroup(ParserState *p) {
     if (p->groupDepth == kMaxGroupDepth) {
         ++p->ignoredDepth;
         return;
@@ -67,7 +67,7 @@ void OpenGroup(ParserState *p) {
     p->rangePending = false;
 }
 
-void CloseGroup(ParserState *p) {
+inline void CloseGroup(ParserState *p) {
     if (p->ignoredDepth > 0) {
         --p->ignoredDepth;
         return;
@@ -79,7 +79,7 @@ void CloseGroup(ParserState *p) {
     p->rangePending = false;
 }
 
-void UseVariable(ParserState *p, int box) {
+inline void UseVariable(ParserState *p, int box) {
     int32_t v = p->values->value[box];
     Append(p, v);
     p->lastValue = v;
@@ -90,8 +90,8 @@ void UseVariable(ParserState *p, int box) {
 
 // One byte other than a digit, after any number before it has been completed, by the
 // language's table. Returns false at the end.
-bool InterpretByte(ParserState *p, unsigned char b) {
-    switch (ClassOf(b)) {
+inline bool InterpretByte(ParserState *p, unsigned char b, ByteClass byteClass) {
+    switch (byteClass) {
     case kByteEnd:
         return false;
     case kByteDigit:  // read by the scan
@@ -140,12 +140,22 @@ unsigned char TableByte(const char *text, int bytes, unsigned char previous) {
 
 // The scan, with or without notes: a parse that wants none does not pay for them.
 template <bool kNoting>
-int32_t Scan(const char *text, const VariableValues *values, int32_t *list, NoteTracker *tracker) {
+int32_t Scan(const char *text, const VariableValues *values, int32_t *list, ReadingNotes *notes) {
     ParserState state = {};  // a local of the scan, so that its fields can live in registers
     ParserState *p = &state;
     p->list = list;
     p->values = values;
-    p->tracker = tracker;
+    NoteTracker tracker;  // unused by a parse that wants no notes
+    ReadPlaces shared;    // likewise
+    if constexpr (kNoting) {
+        p->tracker = &tracker;
+        p->shared = &shared;
+        p->places.lastNonSpace = kByteEnd;  // the start of the text
+        p->places.meaningClass = kByteEnd;
+        p->places.meaningBeforeFrameClass = kByteEnd;
+        shared = p->places;
+        StartNotes(&tracker, text, values->value, &shared, notes);
+    }
     unsigned char previous = kWithoutMeaning;  // the table byte of the character before
     int32_t character = 0;                     // counted from 1, as the panel counts them
     int bytes = 0;
@@ -158,7 +168,7 @@ int32_t Scan(const char *text, const VariableValues *values, int32_t *list, Note
         }
         previous = b;
         if constexpr (kNoting) ++character;
-        if (ClassOf(b) == kByteDigit) {
+        if (IsDigitByte(b)) {
             if constexpr (kNoting) TellDigit(p, TextPlace{character, int32_t(at - text), bytes});
             if (p->digitCount < kMaxDigits) {  // digits beyond the seventh are dropped
                 p->digitValue = p->digitValue * 10 + (b - '0');
@@ -167,13 +177,14 @@ int32_t Scan(const char *text, const VariableValues *values, int32_t *list, Note
             continue;
         }
         if (p->digitCount > 0) CompleteNumber<kNoting>(p);
+        ByteClass byteClass = ClassOf(b);
         if constexpr (kNoting) {
             TextPlace place = {character, int32_t(at - text), bytes};
             TelledByte before = BeforeByte(p);
-            bool more = InterpretByte(p, b);
-            TellByte(p, b, place, before);
+            bool more = InterpretByte(p, b, byteClass);
+            TellByte(p, b, byteClass, place, before);
             if (!more) break;
-        } else if (!InterpretByte(p, b)) {
+        } else if (!InterpretByte(p, b, byteClass)) {
             break;
         }
     }
@@ -188,9 +199,7 @@ void ParsePatternNoting(const char *text, const VariableValues *values, int32_t 
         *count = Scan<false>(text, values, list, nullptr);
         return;
     }
-    NoteTracker tracker;
-    StartNotes(&tracker, text, values->value, notes);
-    *count = Scan<true>(text, values, list, &tracker);
+    *count = Scan<true>(text, values, list, notes);
 }
 
 void ParsePattern(const char *text, const VariableValues *values, int32_t list[kMaxFrames], int32_t *count) {

@@ -1,50 +1,76 @@
 // The steps that every decision told to the tracker takes. Internal to the reading notes.
 #pragma once
 
+#include "note_making.h"
 #include "note_tracker.h"
 
-// What is told next: a character as the notes see it, or the digits of a number.
+enum EventKind {
+    kEventSkipped,
+    kEventLetter,
+    kEventCountMark,
+    kEventClose,
+    kEventFrame,
+    kEventRangeEnd,
+    kEventCount,
+    kEventEnd,
+};
+
+// What is told next: a character, the digits of a number, or the end.
 struct Arrival {
-    SeenCharacter seen;
-    bool space;
-    bool rangeMark;
-    bool item;               // a number, a letter, or the end of the text
-    bool count;              // a number read as a count
+    EventKind kind;
+    TextPlace place;
+    bool latin;              // a Latin letter of either width
+    bool word;               // a skipped character that is part of a word
+    bool closes;             // a ')' that closed a group, with items or without
     int32_t countAnnouncer;  // digits read as a count of the letter at this offset; else -1
     int32_t rangeFrom;       // digits that end a range from the frame number at this offset; else -1
 };
 
-inline SeenCharacter Seen(SeenKind kind, TextPlace place) {
-    return SeenCharacter{kind, false, false, false, place};
+inline Arrival Arriving(EventKind kind, TextPlace place) {
+    return Arrival{kind, place, false, false, false, -1, -1};
 }
 
-inline Arrival Arriving(const SeenCharacter &seen) {
-    return Arrival{seen, seen.kind == kSeenSpace, false, false, false, -1, -1};
+// An item tells a frame number's note whether a range starts from the number.
+inline bool IsItem(const Arrival &a) {
+    return a.kind == kEventFrame || a.kind == kEventRangeEnd || a.kind == kEventLetter || a.kind == kEventEnd;
 }
 
 // Settles what waited for the arrival: a run of Latin letters that it does not go on, a frame
-// number's or a word's note, a kana, dash or ? that only a number right behind could make a note.
-void Arrive(NoteTracker *t, const Arrival &next);
+// number's, a word's or a glued letter's note.
+void Settle(NoteTracker *t, const Arrival &next);
+
+inline void Arrive(NoteTracker *t, const Arrival &next) {
+    // A letter alone, glued to nothing before it and going on in nothing right behind it, is no
+    // word: the common case (a2, x3) ends here.
+    const LatinRun &run = t->run;
+    if (t->inRun && run.letters == 1 && !run.gluedBefore && !t->rangeAtLetterWaits &&
+        !Adjacent(run.place, next.place))
+        t->inRun = false;
+    if (t->inRun || t->waits || t->letterWaits) Settle(t, next);
+}
+
+// Whether a note waits for the next number, letter or end, after any of them changed.
+inline void UpdateWaits(NoteTracker *t) {
+    t->waits = t->frame.waiting || t->wordWaits || t->letterWaits ||
+               (t->inRun && (t->run.letters >= 2 || t->run.gluedBefore));
+}
 
 // Keeps a note. Behind a lone lead byte, which a byte that text put in could join into a
 // character, no text is proposed.
 void Keep(NoteTracker *t, ReadingNote note);
 
-// The character or number told now becomes the one before.
-void Advance(NoteTracker *t, const SeenCharacter &seen);
-
-// The last number or character with a meaning.
-void Meaning(NoteTracker *t, SeenKind kind, TextPlace place);
-
 // A run of Latin letters has ended before next: a word, a letter glued to one, or neither.
 void EndRun(NoteTracker *t, const Arrival &next);
 
-// A frame number: a dash or ? right before it may make a note at once; a note of its own waits.
-void WaitForFrame(NoteTracker *t, TextPlace digits, int32_t n, ItemRead before, bool countSame,
-                  bool groupsFull);
+// A frame number with something right before it that may make a note: a kana, dash or ?, a
+// group's ')', a word. A dash's or ?'s note is kept at once; the number's own waits.
+void ConsiderFrame(NoteTracker *t, TextPlace digits, int32_t n, int32_t lastValue);
 
-// A frame number's note waits for the character behind it, then for one that is no space.
+// A frame number's note waits for the character behind it, then for the next item.
 void FollowFrame(NoteTracker *t, const Arrival &next);
+
+// A word starts right behind the last frame number, for which no note waits: one may now.
+void GlueFrame(NoteTracker *t);
 
 // A word's note waits to see whether a range starts at its count's digits.
 void FollowWord(NoteTracker *t, const Arrival &next);

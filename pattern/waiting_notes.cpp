@@ -14,8 +14,6 @@ bool RangeChangesList(int32_t end, int32_t start) { return llabs(int64_t(end) - 
 // The frame number's own note, if the characters right before it make one: a kana that an
 // input method wrote for a letter, the ')' of a group, or a word.
 bool NoteBefore(NoteTracker *t, TextPlace digits, int32_t n, bool countSame, ReadingNote *note) {
-    const SeenCharacter &before = t->previous;
-    bool behind = Adjacent(before.place, digits);
     if (t->kanaBox >= 0 && Adjacent(t->kana, digits)) {
         int32_t value = t->values[t->kanaBox];
         if ((n == 0 || n == 1) && value == n) return false;  // a1 would append the same
@@ -26,7 +24,7 @@ bool NoteBefore(NoteTracker *t, TextPlace digits, int32_t n, bool countSame, Rea
         note->fix = Replacement(SpanOf(t->kana), letter);
         return true;
     }
-    if (behind && before.kind == kSeenClose && t->close.bytes > 0 && before.place.offset == t->close.offset) {
+    if (t->close.bytes > 0 && Adjacent(t->close, digits)) {
         if (countSame) return false;
         *note = MakeNote(kNoteNumberBehindBracket, digits);
         note->other = SpanOf(t->close);
@@ -35,11 +33,16 @@ bool NoteBefore(NoteTracker *t, TextPlace digits, int32_t n, bool countSame, Rea
         note->fix = Replacement(TextSpan{digits.offset, 0}, "x");
         return true;
     }
-    bool abbreviation =
-        before.period && t->beforePrevious.latin && Adjacent(t->beforePrevious.place, before.place);
-    if (!behind || (before.kind != kSeenWord && !abbreviation)) return false;
+    // カット1, v2, #1, and No.1: a period right behind a Latin letter
+    bool glued = t->skipped.word && Adjacent(t->skipped.place, digits);
+    int32_t period = digits.offset - t->latinEnd;  // the period's bytes
+    bool abbreviation = t->skipped.latin && (period == 1 || period == 2) &&
+                        IsPeriod(t->text + t->latinEnd, period) && EndOf(t->wordRun) == t->latinEnd;
+    if (!glued && !abbreviation) return false;
     *note = MakeNote(kNoteNumberInWord, digits);
-    note->other = SpanOf(Adjacent(t->wordRun, digits) ? t->wordRun : before.place);
+    note->other =
+        SpanOf(glued ? t->wordRun
+                     : TextPlace{t->wordRun.character, t->wordRun.offset, digits.offset - t->wordRun.offset});
     note->number = n;
     note->shown = Joined(note->other, SpanOf(digits));
     note->fix = Replacement(SpanOf(digits), "");
@@ -48,25 +51,27 @@ bool NoteBefore(NoteTracker *t, TextPlace digits, int32_t n, bool countSame, Rea
 
 // How a count in words right behind the number could be written with x: the range or the
 // group before it, with nothing but spaces, skipped characters and one '(' between.
-CountWordFix CountFixBefore(const NoteTracker *t, int32_t n, bool countSame) {
+CountWordFix CountFixBefore(const NoteTracker *t, const WaitingFrame &f) {
     CountWordFix fix = {};
-    SeenKind meaning = t->lastMeaning;
-    TextPlace at = t->lastMeaningAt;
-    if (meaning == kSeenOpen) {
+    const ReadPlaces *r = t->places;
+    ByteClass meaning = f.meaningClass;
+    int32_t end = f.meaningEnd;
+    if (meaning == kByteOpen) {
         fix.opened = true;
-        meaning = t->meaningBeforeOpen;
-        at = t->meaningBeforeOpenAt;
+        meaning = r->meaningBeforeOpenClass;
+        end = r->meaningBeforeOpenEnd;
     }
-    if (n < 1) return fix;
-    if (meaning == kSeenDigits && t->namedRange.bytes > 0 && EndOf(t->namedRange) == EndOf(at)) {
+    if (f.number < 1) return fix;
+    if (meaning == kByteDigit && r->namedRange.bytes > 0 && EndOf(r->namedRange) == end) {
         fix.possible = true;
-        fix.range = t->namedRange;
-        fix.from = t->namedRange.offset;
-    } else if (meaning == kSeenClose && t->close.bytes > 0 && t->close.offset == at.offset && !countSame) {
+        fix.range = r->namedRange;
+        fix.from = r->namedRange.offset;
+    } else if (meaning == kByteClose && t->close.bytes > 0 && EndOf(t->close) == end && !f.countSame) {
         fix.possible = true;
         fix.afterGroup = true;
         fix.from = EndOf(t->close);
     }
+    if (t->places->groupsFull && !fix.afterGroup) fix.possible = false;  // no bracket would open
     return fix;
 }
 
@@ -81,11 +86,53 @@ void FinishCountInWords(NoteTracker *t, int32_t end) {
                                  : Replacement(region, "(", SpanOf(fix.range), ")x", f->number);
 }
 
+// The character right behind the digits of the waiting frame number, if it was told: a count
+// word or a word makes the number's note where none was.
+void FollowDigits(NoteTracker *t, const Arrival &next) {
+    WaitingFrame *f = &t->frame;
+    if (next.kind != kEventSkipped || !Adjacent(f->digits, next.place)) return;
+    const char *at = t->text + next.place.offset;
+    if (IsCountWord(at, next.place.bytes)) {
+        f->note = MakeNote(kNoteCountInWords, f->digits);
+        f->note.other = SpanOf(next.place);
+        f->note.number = f->number;
+        f->note.shown = Joined(SpanOf(f->digits), SpanOf(next.place));
+        f->countWord = true;
+        f->hasNote = true;
+        f->countFix = CountFixBefore(t, *f);
+    } else if (!f->hasNote && next.word) {
+        f->note = MakeNote(kNoteNumberInWord, f->digits);
+        f->note.other = SpanOf(next.place);
+        f->note.number = f->number;
+        f->note.shown = Joined(SpanOf(f->digits), SpanOf(next.place));
+        f->note.fix = Replacement(SpanOf(f->digits), "");
+        f->hasNote = true;
+    }
+}
+
+// The character right behind the count word: 目 makes it an ordinal, a label (2回目); a ')'
+// that closes the group opened right before the number goes with the count.
+void FollowCountWord(NoteTracker *t, const Arrival &next) {
+    WaitingFrame *f = &t->frame;
+    f->countWord = false;
+    TextSpan countWord = f->note.other;
+    bool behind = EndOf(countWord) == next.place.offset;
+    if (behind && next.kind == kEventSkipped &&
+        IsOrdinalSuffix(t->text + next.place.offset, next.place.bytes)) {
+        f->note.kind = kNoteNumberInWord;
+        f->note.other = Joined(countWord, SpanOf(next.place));
+        f->note.shown = Joined(SpanOf(f->digits), f->note.other);
+        f->note.fix = Replacement(SpanOf(f->digits), "");
+        return;
+    }
+    bool closes = behind && next.kind == kEventClose && next.closes && f->countFix.opened;
+    FinishCountInWords(t, closes ? EndOf(next.place) : EndOf(countWord));
+}
+
 }  // namespace
 
-void WaitForFrame(NoteTracker *t, TextPlace digits, int32_t n, ItemRead before, bool countSame,
-                  bool groupsFull) {
-    bool changes = RangeChangesList(n, before.value);  // what a range mark right before would do
+void ConsiderFrame(NoteTracker *t, TextPlace digits, int32_t n, int32_t lastValue) {
+    bool changes = RangeChangesList(n, lastValue);  // what a range mark right before would do
     if (t->dash.bytes > 0 && Adjacent(t->dash, digits) && changes) {
         ReadingNote note = MakeNote(kNoteDashNotRangeMark, t->dash);
         note.shown = Joined(SpanOf(t->dash), SpanOf(digits));
@@ -99,66 +146,49 @@ void WaitForFrame(NoteTracker *t, TextPlace digits, int32_t n, ItemRead before, 
         Keep(t, note);
     }
     WaitingFrame *f = &t->frame;
-    *f = WaitingFrame{};
+    f->hasNote = NoteBefore(t, digits, n, f->countSame, &f->note);
+    f->waiting = f->hasNote;
+}
+
+void GlueFrame(NoteTracker *t) {
+    const ReadPlaces *r = t->places;
+    WaitingFrame *f = &t->frame;
     f->waiting = true;
     f->nextUnseen = true;
-    f->digits = digits;
-    f->number = n;
-    f->hasNote = NoteBefore(t, digits, n, countSame, &f->note);
-    f->countFix = CountFixBefore(t, n, countSame);
-    if (groupsFull && !f->countFix.afterGroup) f->countFix.possible = false;  // no bracket would open
+    f->hasNote = false;
+    f->countWord = false;
+    f->countSame = r->frameCountSame;
+    f->digits = r->lastItem.place;
+    f->number = r->lastItem.value;
+    f->meaningEnd = r->meaningBeforeFrameEnd;
+    f->meaningClass = r->meaningBeforeFrameClass;
+    t->waits = true;
 }
 
 void FollowFrame(NoteTracker *t, const Arrival &next) {
     WaitingFrame *f = &t->frame;
-    TextPlace c = next.seen.place;
-    const char *at = t->text + c.offset;
-    if (f->nextUnseen) {  // the character right behind the digits
+    if (f->nextUnseen) {
         f->nextUnseen = false;
-        if (next.seen.kind == kSeenWord && IsCountWord(at, c.bytes)) {
-            f->note = MakeNote(kNoteCountInWords, f->digits);
-            f->note.other = SpanOf(c);
-            f->note.number = f->number;
-            f->note.shown = Joined(SpanOf(f->digits), SpanOf(c));
-            f->countWord = true;
-            f->hasNote = true;
-            return;
-        }
-        if (!f->hasNote && next.seen.kind == kSeenWord) {
-            f->note = MakeNote(kNoteNumberInWord, f->digits);
-            f->note.other = SpanOf(c);
-            f->note.number = f->number;
-            f->note.shown = Joined(SpanOf(f->digits), SpanOf(c));
-            f->note.fix = Replacement(SpanOf(f->digits), "");
-            f->hasNote = true;
-        }
+        FollowDigits(t, next);
         if (!f->hasNote) {
             f->waiting = false;
             return;
         }
-    } else if (f->countWord) {  // the character right behind the count word
-        f->countWord = false;
-        TextSpan countWord = f->note.other;
-        if (!(next.seen.kind == kSeenWord && IsOrdinalSuffix(at, c.bytes))) {
-            bool closes = next.seen.kind == kSeenClose && f->countFix.opened && EndOf(countWord) == c.offset;
-            FinishCountInWords(t, closes ? EndOf(c) : EndOf(countWord));
-        } else {
-            f->note.kind = kNoteNumberInWord;  // 2回目: the second time, a label
-            f->note.other = Joined(countWord, SpanOf(c));
-            f->note.shown = Joined(SpanOf(f->digits), f->note.other);
-            f->note.fix = Replacement(SpanOf(f->digits), "");
-        }
+        if (f->countWord) return;  // waits for the character behind the count word
+    } else if (f->countWord) {
+        FollowCountWord(t, next);
     }
     // The next item but a count tells: a range from the number makes it a range's start, which
     // is meant (a count between repeats the number and leaves the range to start from it).
-    if (!next.item || next.count) return;
+    if (!IsItem(next)) return;
     f->waiting = false;
     if (next.rangeFrom != f->digits.offset) Keep(t, f->note);
 }
 
 void FollowWord(NoteTracker *t, const Arrival &next) {
+    if (!IsItem(next)) return;
     t->wordWaits = false;
-    if (next.rangeMark) {  // ED1-24: the digits start the range; only the word goes
+    if (next.kind == kEventRangeEnd && next.rangeFrom < 0) {  // ED1-24: a range goes on from the count
         t->wordNote.fix.replaced = t->wordWithoutCount;
         t->wordNote.shown = t->wordWithoutCount;
     }
@@ -168,7 +198,7 @@ void FollowWord(NoteTracker *t, const Arrival &next) {
 void EndRun(NoteTracker *t, const Arrival &next) {
     t->inRun = false;
     const LatinRun &run = t->run;
-    bool gluedAfter = next.seen.kind == kSeenWord && !next.seen.latin && Adjacent(run.place, next.seen.place);
+    bool gluedAfter = next.word && !next.latin && Adjacent(run.place, next.place);
     bool glued = run.gluedBefore || gluedAfter;
     bool word = run.letters >= 2 && run.meaningful && !(run.letters == 2 && run.letterThenMark) &&
                 !(run.letters == 2 && run.allLowerBoxes && !glued);
@@ -182,8 +212,8 @@ void EndRun(NoteTracker *t, const Arrival &next) {
     ReadingNote note = MakeNote(word ? kNoteWordLetters : kNoteLetterInWord, run.place);
     note.letter = word ? -1 : run.box;
     note.shown = note.text;
-    bool joinsDigits =
-        run.digitBefore && next.seen.kind == kSeenDigits && Adjacent(run.place, next.seen.place);
+    bool number = next.kind == kEventFrame || next.kind == kEventRangeEnd || next.kind == kEventCount;
+    bool joinsDigits = run.digitBefore && number && Adjacent(run.place, next.place);
     note.fix = Replacement(note.text, joinsDigits ? " " : "");  // 1ab2 must not become 12
     if (!word) {  // a letter glued to a word before it, or to one that starts right behind it
         if (run.gluedBefore) {
@@ -201,10 +231,10 @@ void EndRun(NoteTracker *t, const Arrival &next) {
         return;
     }
     bool countFollows = next.countAnnouncer >= run.place.offset && next.countAnnouncer < EndOf(run.place) &&
-                        Adjacent(run.place, next.seen.place);
+                        Adjacent(run.place, next.place);
     if (countFollows) {  // Take2, cut1: the label's number goes with it
         t->wordWithoutCount = note.text;
-        note.fix.replaced = Joined(note.text, SpanOf(next.seen.place));
+        note.fix.replaced = Joined(note.text, SpanOf(next.place));
         note.shown = note.fix.replaced;
         t->wordNote = note;
         t->wordWaits = true;
