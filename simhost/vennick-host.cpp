@@ -35,7 +35,8 @@ void Say(const std::string &line) {
 
 LONG WINAPI ReportCrash(EXCEPTION_POINTERS *exception) {
     PrintNewLines();
-    printf("crashed: exception 0x%08lX\n", exception->ExceptionRecord->ExceptionCode);
+    printf("crashed: exception 0x%08lX at %p\n", exception->ExceptionRecord->ExceptionCode,
+           exception->ExceptionRecord->ExceptionAddress);
     fflush(stdout);
     ExitProcess(3);
 }
