@@ -12,14 +12,25 @@ running() { [ -f "$state/xvfb.pid" ] && kill -0 "$(cat "$state/xvfb.pid")" 2>/de
 start() {
     mkdir -p "$state"
     if ! running; then
-        local n=90
-        while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+        # Xvfb takes the first free display number itself and writes it once it listens: two
+        # checkouts that start at one moment would otherwise both pick one number, and the one
+        # whose Xvfb lost would run on the other's display until the other's stop took it away.
+        rm -f "$state/display" "$state/display.new"
         # Detached, with no terminal or pipe of ours, so that whoever started us is not held.
-        setsid Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp </dev/null >"$state/xvfb.log" 2>&1 &
+        setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$state/display.new" \
+            </dev/null >"$state/xvfb.log" 2>&1 &
         echo $! >"$state/xvfb.pid"
-        for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-        [ -e "/tmp/.X11-unix/X$n" ] || { echo "wine-env: Xvfb :$n did not start" >&2; cat "$state/xvfb.log" >&2; exit 1; }
-        echo ":$n" >"$state/display"
+        for _ in $(seq 300); do
+            if [ -s "$state/display.new" ] || ! running; then break; fi
+            sleep 0.1
+        done
+        if [ ! -s "$state/display.new" ] || ! running; then
+            echo "wine-env: Xvfb did not start" >&2
+            cat "$state/xvfb.log" >&2
+            exit 1
+        fi
+        echo ":$(cat "$state/display.new")" >"$state/display"
+        rm -f "$state/display.new"
     fi
     # A prefix is ready once it was prepared to the end with the settings below; anything else,
     # such as one left by an older checkout or an interrupted run, is prepared anew.
