@@ -198,7 +198,8 @@ int main(int argc, char **argv) {
         0, windowClass.lpszClassName, descriptor->name, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0,
         int(descriptor->width), int(descriptor->height), nullptr, nullptr, windowClass.hInstance, nullptr);
     if (settings == nullptr) {
-        fprintf(stderr, "vennick-host: cannot open the settings window (is there a display?)\n");
+        fprintf(stderr, "vennick-host: cannot open the settings window (error %lu; is there a display?)\n",
+                GetLastError());
         return 1;
     }
 
