@@ -53,30 +53,40 @@ std::string ReadFile(int fd) {
     return text;
 }
 
-// Reads the pipe to its end; at the deadline, kills the run's process group, as a hung Wine
-// may never close it. Returns whether it had to kill.
-bool ReadUntilEnd(int pipe, pid_t group, std::string *text) {
-    using Clock = std::chrono::steady_clock;
+using Clock = std::chrono::steady_clock;
+
+// Reads the pipe to its end and waits for the process to end; at the deadline, kills the run's
+// process group, as a hung Wine may never end or close the pipe. Returns the wait status, and
+// whether it had to kill.
+int ReadUntilEnd(int pipe, pid_t pid, std::string *text, bool *killed) {
     Clock::time_point deadline = Clock::now() + std::chrono::seconds(kRunSeconds);
-    bool killed = false;
+    auto Left = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    };
+    auto Kill = [&] {
+        if (!*killed) kill(-pid, SIGKILL);  // the group that the run leads
+        *killed = true;
+    };
     char buffer[4096];
     for (;;) {
-        long left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (!killed && left <= 0) {
-            kill(-group, SIGKILL);
-            killed = true;
-        }
+        if (Left() <= 0) Kill();
         pollfd ready = {pipe, POLLIN, 0};
-        int polled = poll(&ready, 1, killed ? 1000 : int(left));
+        int polled = poll(&ready, 1, *killed ? 1000 : int(Left()));
         if (polled < 0 && errno == EINTR) continue;
-        if (polled == 0 && killed) break;  // a process outside the group still holds it
+        if (polled == 0 && *killed) break;  // a process outside the group still holds it
         if (polled == 0) continue;
         ssize_t n = read(pipe, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         text->append(buffer, size_t(n));
     }
-    return killed;
+    int status = 0;
+    for (;;) {
+        pid_t ended = waitpid(pid, &status, *killed ? 0 : WNOHANG);
+        if (ended == pid || (ended < 0 && errno != EINTR)) return status;
+        if (Left() <= 0) Kill();
+        if (ended == 0) usleep(10000);
+    }
 }
 
 int FailedChecks() {
@@ -101,7 +111,7 @@ HostRun RunOnce(const char *program, const std::vector<std::string> &args) {
 
     FILE *errors = tmpfile();
     int out[2];
-    if (errors == nullptr || pipe2(out, O_CLOEXEC) != 0) {
+    if (errors == nullptr || fcntl(fileno(errors), F_SETFD, FD_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
         run.errors = {std::string("cannot make the run's streams: ") + strerror(errno)};
         if (errors != nullptr) fclose(errors);
         return run;
@@ -114,7 +124,7 @@ HostRun RunOnce(const char *program, const std::vector<std::string> &args) {
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);  // its own group, to kill whole
-    auto start = std::chrono::steady_clock::now();
+    Clock::time_point start = Clock::now();
     pid_t pid = 0;
     int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -122,10 +132,7 @@ HostRun RunOnce(const char *program, const std::vector<std::string> &args) {
     close(out[1]);
     if (spawned == 0) {
         std::string output;
-        run.stopped = ReadUntilEnd(out[0], pid, &output);
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        int status = ReadUntilEnd(out[0], pid, &output, &run.stopped);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
         run.lines = SplitLines(output);
@@ -133,7 +140,7 @@ HostRun RunOnce(const char *program, const std::vector<std::string> &args) {
     } else {
         run.errors = {std::string("cannot start the run: ") + strerror(spawned)};
     }
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     close(out[0]);
     fclose(errors);
     run.failuresBefore = FailedChecks();
