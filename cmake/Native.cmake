@@ -19,7 +19,13 @@ add_subdirectory(bench)
 option(VENNICK_WINE_TESTS "Run the i686 product in the simulated host under Wine" OFF)
 set(VENNICK_WIN32_DIR "${PROJECT_SOURCE_DIR}/build/win32" CACHE PATH "Build folder of the win32 preset")
 if(VENNICK_WINE_TESTS)
-  add_executable(host_integration_tests tests/host_integration_test.cpp)
+  add_executable(host_integration_tests
+    tests/wine_run.cpp
+    tests/wine_run_test.cpp
+    tests/host_commands_test.cpp
+    tests/host_text_input_test.cpp
+    tests/host_preview_test.cpp
+    tests/host_selection_test.cpp)
   target_link_libraries(host_integration_tests PRIVATE vennick_expand_cli GTest::gtest_main)
   target_compile_definitions(host_integration_tests PRIVATE
     VENNICK_WINE_RUN="${PROJECT_SOURCE_DIR}/scripts/wine-run.sh"

@@ -2,10 +2,11 @@
 # Checks the sources: every C++ file laid out as .clang-format says, and the portable code and
 # tools/ free of clang-tidy's findings (.clang-tidy). Both tools in the version that the two
 # files were written for, 14; where one is not to be had, says so in one line and goes on,
-# except under CI (CI set, as .ci/run runs), where a missing tool fails the check: a CI run
-# must not pass with a check left out.
+# except under CI (scripts/ci-mode.sh; .ci/run sets CI), where a missing tool fails the check:
+# a CI run must not pass with a check left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/ci-mode.sh
 
 # The tool under its versioned name, or its plain name when that is the version.
 tool_14() {
@@ -21,7 +22,7 @@ tool_14() {
 missing_tools=0
 # Says that tool (clang-format or clang-tidy) is not here in version 14 and what it leaves out.
 missing() {
-    if [ -n "${CI:-}" ]; then
+    if under_ci; then
         echo "check-sources: no $1 14 here, which CI needs; install the Debian package $1-14" \
             "(or $1, which is version 14 on Debian 12)" >&2
         missing_tools=1

@@ -3,12 +3,17 @@
 # win32 on a kernel without 32-bit support, registers qemu so that Wine's 32-bit loader runs.
 # Needs root or sudo only when something is missing.
 set -euo pipefail
+. "$(dirname "$0")/ci-mode.sh"
 
 native_packages=(cmake make g++ googletest libgtest-dev libbenchmark-dev)
-# The source checks' tools, in the version that check-sources takes. Under CI (CI set, as
-# .ci/run runs) check-sources fails without them, so they are needed like the rest; elsewhere
+# The source checks' tools, in the version that check-sources takes. Under CI (ci-mode.sh;
+# .ci/run sets CI) check-sources fails without them, so they are needed like the rest; elsewhere
 # the run goes on without them where they cannot be had.
 source_check_packages=(clang-format-14 clang-tidy-14)
+# What the fuzz and sanitizer runs of scripts/test.sh need: clang++ with libFuzzer and clang's
+# sanitizer runtimes, and g++'s sanitizer runtimes. Under CI test.sh fails without them;
+# elsewhere it leaves those runs out, and nothing installs them.
+test_tool_packages=(clang libclang-rt-14-dev libasan8 libubsan1)
 win32_packages=(g++-mingw-w64-i686 wine wine64 wine64-preloader wine32:i386 wine32-preloader:i386
                 qemu-user-static xvfb xauth imagemagick locales fonts-noto-cjk zip)
 
@@ -33,8 +38,8 @@ for build in "$@"; do
     case "$build" in
         native)
             wanted+=("${native_packages[@]}")
-            if [ -n "${CI:-}" ]; then
-                wanted+=("${source_check_packages[@]}")
+            if under_ci; then
+                wanted+=("${source_check_packages[@]}" "${test_tool_packages[@]}")
             else
                 optional+=("${source_check_packages[@]}")
             fi

@@ -2,12 +2,23 @@
 # Installs what is missing, builds everything and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/ci-mode.sh
 scripts/install-deps.sh native win32
 scripts/check-sources.sh
 
 scripts/build-win32.sh
 ctest --preset win32
 scripts/package.sh
+
+# A step that a missing tool leaves out says so in one line; under CI (scripts/ci-mode.sh),
+# where nothing may be left out, the run fails there instead, naming the Debian packages.
+left_out() {  # what is missing, the step it leaves out, the packages that give it
+    if under_ci; then
+        echo "test: $1 here, which CI needs for $2; install the Debian packages $3" >&2
+        exit 1
+    fi
+    echo "test: $1 here; $2 is skipped (Debian packages: $3)"
+}
 
 # The fuzz smoke run needs clang with libFuzzer and the sanitizer runtimes.
 if command -v clang++ >/dev/null &&
@@ -17,7 +28,7 @@ if command -v clang++ >/dev/null &&
     cmake --build --preset fuzz -j "$(nproc)"
     ctest --preset fuzz -j "$(nproc)"
 else
-    echo "test: no clang with libFuzzer here; the fuzz smoke run is skipped"
+    left_out "no clang++ with libFuzzer and its sanitizers" "the fuzz smoke run" "clang libclang-rt-14-dev"
 fi
 
 # The native tests, vennick-expand included, under address and undefined-behaviour sanitizers.
@@ -27,7 +38,7 @@ if echo 'int main() { return 0; }' |
     cmake --build --preset native-asan -j "$(nproc)"
     ctest --preset native-asan -j "$(nproc)"
 else
-    echo "test: this compiler has no address or undefined-behaviour sanitizer; the sanitizer run is skipped"
+    left_out "no address or undefined-behaviour sanitizer in c++" "the sanitizer run" "libasan8 libubsan1"
 fi
 
 # Last, so that its summary closes the run: the native tests and the product under Wine.

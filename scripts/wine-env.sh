@@ -4,24 +4,37 @@
 set -euo pipefail
 . "$(dirname "$0")/wine-settings.sh"
 state="$wine_state"
+# Names the settings that start() gives a new prefix; a prefix made with others is made anew.
+prefix_settings="unmanaged windows, no crash dialog"
 
 running() { [ -f "$state/xvfb.pid" ] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null; }
 
 start() {
     mkdir -p "$state"
     if ! running; then
-        local n=90
-        while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+        # Xvfb takes the first free display number itself and writes it once it listens: two
+        # checkouts that start at one moment would otherwise both pick one number, and the one
+        # whose Xvfb lost would run on the other's display until the other's stop took it away.
+        rm -f "$state/display" "$state/display.new"
         # Detached, with no terminal or pipe of ours, so that whoever started us is not held.
-        setsid Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp </dev/null >"$state/xvfb.log" 2>&1 &
+        setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$state/display.new" \
+            </dev/null >"$state/xvfb.log" 2>&1 &
         echo $! >"$state/xvfb.pid"
-        for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-        [ -e "/tmp/.X11-unix/X$n" ] || { echo "wine-env: Xvfb :$n did not start" >&2; cat "$state/xvfb.log" >&2; exit 1; }
-        echo ":$n" >"$state/display"
+        for _ in $(seq 300); do
+            if [ -s "$state/display.new" ] || ! running; then break; fi
+            sleep 0.1
+        done
+        if [ ! -s "$state/display.new" ] || ! running; then
+            echo "wine-env: Xvfb did not start" >&2
+            cat "$state/xvfb.log" >&2
+            exit 1
+        fi
+        echo ":$(cat "$state/display.new")" >"$state/display"
+        rm -f "$state/display.new"
     fi
-    # A prefix is ready once it was prepared to the end; anything else, such as one left by an
-    # older checkout or an interrupted run, is prepared anew.
-    if [ ! -f "$state/prefix-ready" ]; then
+    # A prefix is ready once it was prepared to the end with the settings below; anything else,
+    # such as one left by an older checkout or an interrupted run, is prepared anew.
+    if [ "$(cat "$state/prefix-ready" 2>/dev/null)" != "$prefix_settings" ]; then
         wineserver -k </dev/null >/dev/null 2>&1 || true
         rm -rf "$WINEPREFIX"
         echo "wine-env: preparing the Wine prefix (once, 20 to 60 s)"
@@ -33,14 +46,17 @@ start() {
             tail -n 20 "$state/wineboot.log" >&2
             exit 1
         fi
-        # No window manager runs under Xvfb: let Wine draw the window frames itself. A crash in a
-        # background process ends it rather than waiting on a debugger.
+        # No window manager runs under Xvfb: let Wine draw the window frames itself.
         env -u DISPLAY wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
             </dev/null >>"$state/wineboot.log" 2>&1
-        env -u DISPLAY wine reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f \
-            </dev/null >>"$state/wineboot.log" 2>&1 || true
+        # A process that crashes with no handler of its own (ours have one; Wine's own processes,
+        # under qemu, do crash) starts winedbg, whose crash dialog would wait on the display for
+        # a click that never comes, and the run with it. Without the dialog, winedbg writes its
+        # report to the crashed process's output and ends it.
+        env -u DISPLAY wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+            </dev/null >>"$state/wineboot.log" 2>&1
         wineserver -k </dev/null >/dev/null 2>&1 || true  # writes the registry out
-        touch "$state/prefix-ready"
+        echo "$prefix_settings" >"$state/prefix-ready"
     fi
     export DISPLAY="$(cat "$state/display")"
     # Persistent for good: with -p0 it would end as soon as no Wine process is left (under qemu

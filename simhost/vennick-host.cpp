@@ -15,6 +15,10 @@
 namespace {
 
 constexpr int kDefaultFrames = 100;
+// The space bar's key messages: one press, scan code 0x39; the release also says the key was
+// down and is going up.
+constexpr LPARAM kSpacePressed = 0x00390001;
+constexpr LPARAM kSpaceReleased = LPARAM(0xC0390001u);
 
 RecordingHost host;
 size_t printedLines = 0;
@@ -35,7 +39,8 @@ void Say(const std::string &line) {
 
 LONG WINAPI ReportCrash(EXCEPTION_POINTERS *exception) {
     PrintNewLines();
-    printf("crashed: exception 0x%08lX\n", exception->ExceptionRecord->ExceptionCode);
+    printf("crashed: exception 0x%08lX at %p\n", exception->ExceptionRecord->ExceptionCode,
+           exception->ExceptionRecord->ExceptionAddress);
     fflush(stdout);
     ExitProcess(3);
 }
@@ -68,6 +73,11 @@ std::string PluginBesideHost() {
     return (slash == std::string::npos ? std::string() : folder.substr(0, slash + 1)) + "vennick.dll";
 }
 
+// Clicks as the space bar does on a button: the button's own window procedure presses itself
+// on the key's press and sends its BN_CLICKED on the release. Unlike BM_CLICK, which goes
+// through a mouse press, this sets no focus and activates no window on the way, so nothing
+// between the press and the release reads messages: a focus change from X, which releases a
+// pressed button without a click, cannot come in between.
 void PressButton(int id) {
     HWND button = CaughtControl("button", id);
     if (button == nullptr) {
@@ -75,9 +85,10 @@ void PressButton(int id) {
         return;
     }
     awaitedCommand = id;
-    SendMessageA(button, BM_CLICK, 0, 0);
+    SendMessageA(button, WM_KEYDOWN, VK_SPACE, kSpacePressed);
+    SendMessageA(button, WM_KEYUP, VK_SPACE, kSpaceReleased);
     PumpMessages();
-    if (awaitedCommand == id) Say("result " + std::to_string(id) + " none");  // no WM_COMMAND came
+    if (awaitedCommand == id) Say("result " + std::to_string(id) + " none: the button sent no WM_COMMAND");
     awaitedCommand = -1;
 }
 
@@ -187,7 +198,8 @@ int main(int argc, char **argv) {
         0, windowClass.lpszClassName, descriptor->name, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0,
         int(descriptor->width), int(descriptor->height), nullptr, nullptr, windowClass.hInstance, nullptr);
     if (settings == nullptr) {
-        fprintf(stderr, "vennick-host: cannot open the settings window (is there a display?)\n");
+        fprintf(stderr, "vennick-host: cannot open the settings window (error %lu; is there a display?)\n",
+                GetLastError());
         return 1;
     }
 
@@ -210,6 +222,7 @@ int main(int argc, char **argv) {
     printf("clip %s\n", ClipPictures(host.clip).c_str());
     printf("current %d\n", host.clip.current);
     printf("selection %d %d\n", host.clip.selectionStart, host.clip.selectionEnd);
+    fflush(stdout);  // now, not at exit: a process that ends badly on its way out keeps its result
     panelReady = false;
     DestroyWindow(settings);
     return 0;

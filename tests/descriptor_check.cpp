@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "host/host.h"
+#include "exit_on_crash.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ void Check(bool ok, const char *what) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    SetUnhandledExceptionFilter(ExitOnCrash);
     const char *path = argc > 1 ? argv[1] : "vennick.dll";
     HMODULE module = LoadLibraryA(path);
     Check(module != nullptr, "the DLL loads");

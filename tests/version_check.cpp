@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "host/host.h"
+#include "exit_on_crash.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ const char *StringValue(void *info, const char *name) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    SetUnhandledExceptionFilter(ExitOnCrash);
     const char *path = argc > 1 ? argv[1] : "vennick.dll";
     static char info[8192];
     DWORD size = GetFileVersionInfoSizeA(path, nullptr);
