@@ -1,7 +1,5 @@
 #include "note_making.h"
 
-#include <string.h>
-
 ReadingNote MakeNote(ReadingNoteKind kind, TextPlace at) {
     ReadingNote note = {};
     note.kind = kind;
@@ -11,14 +9,26 @@ ReadingNote MakeNote(ReadingNoteKind kind, TextPlace at) {
     return note;
 }
 
+namespace {
+
+// Copies a few bytes of text, the replacements' own, with the NUL that ends them.
+template <int kBytes>
+void CopyShort(char (&to)[kBytes], const char *from) {
+    int i = 0;
+    for (; i + 1 < kBytes && from[i] != '\0'; ++i) to[i] = from[i];
+    to[i] = '\0';
+}
+
+}  // namespace
+
 NoteReplacement Replacement(TextSpan replaced, const char *head, TextSpan kept, const char *tail,
                             int32_t count) {
     NoteReplacement fix = {};
     fix.proposed = true;
     fix.replaced = replaced;
-    strncpy(fix.head, head, sizeof fix.head - 1);
+    CopyShort(fix.head, head);
     fix.kept = kept;
-    strncpy(fix.tail, tail, sizeof fix.tail - 1);
+    CopyShort(fix.tail, tail);
     fix.count = count;
     return fix;
 }

@@ -21,6 +21,12 @@ inline bool Inside(TextSpan span, TextPlace place) {
     return place.offset >= span.offset && EndOf(place) <= EndOf(span);
 }
 
+// Whether reading end as a range from start appends other than end alone, as a frame would.
+inline bool RangeChangesList(int32_t end, int32_t start) {
+    int64_t run = int64_t(end) - start;
+    return run != 1 && run != -1;
+}
+
 // A note of kind standing at at, about at's characters, naming no box yet.
 ReadingNote MakeNote(ReadingNoteKind kind, TextPlace at);
 

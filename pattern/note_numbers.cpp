@@ -1,14 +1,9 @@
 // The notes on numbers: how each was read, against where it stands.
-#include <stdlib.h>
-
 #include "note_making.h"
 #include "note_tracker.h"
 #include "tracker_steps.h"
 
 namespace {
-
-// Whether reading end as a range from start appends other than end alone, as a frame would.
-bool RangeChangesList(int32_t end, int32_t start) { return llabs(int64_t(end) - start) != 1; }
 
 // A range whose mark stands right behind a word goes on from the number before (サビ-50-80);
 // one whose end stands behind other characters runs across them (1,3―メモ― 5). Either would

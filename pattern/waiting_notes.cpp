@@ -1,15 +1,11 @@
 // The notes that what follows decides: a word's, a letter's glued to one, a frame number's, and
 // those of a kana, dash or ? right before a frame number.
-#include <stdlib.h>
-
 #include "cp932_chars.h"
 #include "note_making.h"
 #include "note_tracker.h"
 #include "tracker_steps.h"
 
 namespace {
-
-bool RangeChangesList(int32_t end, int32_t start) { return llabs(int64_t(end) - start) != 1; }
 
 // The frame number's own note, if the characters right before it make one: a kana that an
 // input method wrote for a letter, the ')' of a group, or a word.

@@ -54,7 +54,7 @@ TEST(ProductInHost, PanelStandsWhereTheMeasuredMetricsPutIt) {
                                    "0x50800080", "0x00000200", ""));
     }
     // After the nineteen: the selection button beside the delete button, as wide as its label
-    // needs, then the preview line over three rows.
+    // needs, then the preview line over the window's height below the boxes.
     auto button = std::find_if(run.lines.begin(), run.lines.end(), [](const std::string &line) {
         return line.rfind("control button id=1003 ", 0) == 0;
     });
@@ -65,8 +65,10 @@ TEST(ProductInHost, PanelStandsWhereTheMeasuredMetricsPutIt) {
     EXPECT_LE(rowHeight + 238 + buttonWidth, clientWidth - 4);
     expected.push_back(Control("button", 1003, rowHeight + 238, Row(1), buttonWidth, rowHeight, "0x50000000",
                                "0x00000000", "914991f081a8612c62"));
-    expected.push_back(Control("static", 1004, 4, Row(4), clientWidth - 8, 3 * rowHeight + 8, "0x50000080",
-                               "0x00000000", ""));
+    int previewHeight = std::max(clientHeight - Row(4) - 4, rowHeight);
+    EXPECT_GT(previewHeight, 3 * rowHeight + 8);  // more than the three rows it once had
+    expected.push_back(
+        Control("static", 1004, 4, Row(4), clientWidth - 8, previewHeight, "0x50000080", "0x00000000", ""));
     EXPECT_EQ(Lines(metrics + 1,
                     metrics + 1 + std::min<long>(long(expected.size()), run.lines.end() - metrics - 1)),
               expected);
@@ -100,8 +102,19 @@ TEST(ProductInHost, PreviewFollowsTheBoxesAndTheCommands) {
     EXPECT_TRUE(NoRefusals(run.lines));
 }
 
-// A pattern that reads other than a user likely meant says why on the preview line, in its
-// rows, before the click; the click appends what it always did.
+// The rows of the preview line's text that hold frame numbers.
+int NumberRows(const std::string &cp932) {
+    int rows = 0;
+    for (size_t start = 0; start < cp932.size();) {
+        size_t end = std::min(cp932.find("\r\n", start), cp932.size());
+        rows += end > start && cp932[start] >= '0' && cp932[start] <= '9';
+        start = end + 2;
+    }
+    return rows;
+}
+
+// A pattern that reads other than a user likely meant says why on the preview line, before
+// the numbers, which keep rows of their own; the click appends what it always did.
 TEST(ProductInHost, PreviewNotesAReadingBeforeTheClick) {
     HostRun run = Host({"--frames", "200", "--pattern", "1,3,5-10", "--texts", "--pattern", "ED 100-120",
                         "--texts", "--add"});
@@ -109,13 +122,29 @@ TEST(ProductInHost, PreviewNotesAReadingBeforeTheClick) {
     EXPECT_EQ(PreviewAt(run.lines, 0), "8フレームを追加。クリップ200フレーム。\n1 3 5 6 7 8 9 10");
     std::string noted = PreviewAt(run.lines, 1);
     EXPECT_EQ(noted.substr(0, noted.find('\n')),
-              "220フレームを追加。クリップ200フレーム。※ED の E と D は数値欄 e、d "
-              "の値として読みます（ほか1件）。");
+              "220フレームを追加。クリップ200フレーム。※ED の英字を、数値欄 e、d "
+              "の値として読みます（見出しなら ED を消します）。");
     EXPECT_EQ(noted.substr(noted.find('\n') + 1, 12), "1 1 1 1 1 1 ");
     Lines texts = TextsAt(run.lines, 1);
     ASSERT_GT(texts.size(), kPreview);
-    EXPECT_LE(std::count(texts[kPreview].begin(), texts[kPreview].end(), '\n'), 2);  // three rows
+    EXPECT_GE(NumberRows(texts[kPreview]), 2);
     EXPECT_TRUE(HasLine(run.lines, "frames 420"));
+    EXPECT_TRUE(NoRefusals(run.lines));
+}
+
+// A label's number glued to it: the note says so and how to write it, and written so, the
+// pattern appends what it was meant to, with no note.
+TEST(ProductInHost, PreviewNotesALabelsNumberWhoseAdviceWorksWhenFollowed) {
+    HostRun run = Host({"--frames", "100", "--pattern", "カット1 10-20", "--texts", "--pattern",
+                        "カット 10-20", "--texts", "--add"});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(PreviewAt(run.lines, 0),
+              "12フレームを追加。クリップ100フレーム。※カット1 の 1 "
+              "を、フレーム番号として読みます（見出しの数字なら "
+              "1 を消します）。\n1 10 11 12 13 14 15 16 17 18 19 20");
+    EXPECT_EQ(PreviewAt(run.lines, 1),
+              "11フレームを追加。クリップ100フレーム。\n10 11 12 13 14 15 16 17 18 19 20");
+    EXPECT_TRUE(HasLine(run.lines, "clip " + Numbers(1, 100) + " " + Numbers(10, 20)));
     EXPECT_TRUE(NoRefusals(run.lines));
 }
 
