@@ -21,7 +21,7 @@ struct Reading {
 };
 
 std::vector<Reading> ReadBothWays(const std::string &bytes) {
-    std::string pattern = "1" + bytes;
+    std::string pattern = "1 " + bytes;  // apart, so that no reading note follows
     std::string setting = "a=" + bytes;
     return {{Expand({"--", pattern.c_str()}), "the pattern"},
             {Expand({"--set", setting.c_str(), "a"}), "the text of --set a"}};
