@@ -81,16 +81,7 @@ void NoteFrame(NoteTracker *t, int32_t n) {
     const ReadPlaces *r = t->places;
     TextPlace digits = r->digits;
     Arrive(t, Arriving(kEventFrame, digits));
-    WaitingFrame *f = &t->frame;
-    f->waiting = false;
-    f->nextUnseen = true;
-    f->hasNote = false;
-    f->countWord = false;
-    f->countSame = r->frameCountSame;
-    f->digits = digits;
-    f->number = n;
-    f->meaningEnd = r->meaningEnd;
-    f->meaningClass = r->meaningClass;
+    WatchFrame(t, digits, n, r->meaningEnd, r->meaningClass, false);
     ConsiderFrame(t, digits, n, r->lastItem.value);
     UpdateWaits(t);
 }

@@ -62,6 +62,22 @@ void Keep(NoteTracker *t, ReadingNote note);
 // A run of Latin letters has ended before next: a word, a letter glued to one, or neither.
 void EndRun(NoteTracker *t, const Arrival &next);
 
+// Starts watching the frame number n at digits, with what had a meaning before it; waiting
+// when a note may already stand.
+inline void WatchFrame(NoteTracker *t, TextPlace digits, int32_t n, int32_t meaningEnd,
+                       ByteClass meaningClass, bool waiting) {
+    WaitingFrame *f = &t->frame;
+    f->waiting = waiting;
+    f->nextUnseen = true;
+    f->hasNote = false;
+    f->countWord = false;
+    f->countSame = t->places->frameCountSame;
+    f->digits = digits;
+    f->number = n;
+    f->meaningEnd = meaningEnd;
+    f->meaningClass = meaningClass;
+}
+
 // A frame number with something right before it that may make a note: a kana, dash or ?, a
 // group's ')', a word. A dash's or ?'s note is kept at once; the number's own waits.
 void ConsiderFrame(NoteTracker *t, TextPlace digits, int32_t n, int32_t lastValue);

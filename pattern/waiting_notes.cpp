@@ -148,16 +148,8 @@ void ConsiderFrame(NoteTracker *t, TextPlace digits, int32_t n, int32_t lastValu
 
 void GlueFrame(NoteTracker *t) {
     const ReadPlaces *r = t->places;
-    WaitingFrame *f = &t->frame;
-    f->waiting = true;
-    f->nextUnseen = true;
-    f->hasNote = false;
-    f->countWord = false;
-    f->countSame = r->frameCountSame;
-    f->digits = r->lastItem.place;
-    f->number = r->lastItem.value;
-    f->meaningEnd = r->meaningBeforeFrameEnd;
-    f->meaningClass = r->meaningBeforeFrameClass;
+    WatchFrame(t, r->lastItem.place, r->lastItem.value, r->meaningBeforeFrameEnd, r->meaningBeforeFrameClass,
+               true);
     t->waits = true;
 }
 

@@ -49,7 +49,8 @@ TEST(DocumentNotes, JapaneseReadmeShowsEachKindsPhraseAsThePanelDoes) {
         }
         EXPECT_EQ(found->second, std::string(example.phrase) + "。") << "例: " << example.pattern;
     }
-    EXPECT_EQ(examples, int(NoteWordsExamples().size())) << "an example that is no kind's, or one given twice";
+    EXPECT_EQ(examples, int(NoteWordsExamples().size()))
+        << "an example that is no kind's, or one given twice";
 }
 
 TEST(DocumentNotes, ReadmeTableGivesEachKindsExample) {

@@ -13,28 +13,9 @@
 #include "cp932.h"
 #include "panel/note_phrase.h"
 #include "pattern/cp932_chars.h"
+#include "preview_lines.h"
 
 namespace {
-
-VariableValues ValuesWithA(int32_t a) {
-    VariableValues values;
-    for (int i = 0; i < kVariableCount; ++i) values.value[i] = 1;
-    values.value[0] = a;
-    return values;
-}
-
-std::vector<std::string> Lines(const std::string &text) {
-    std::vector<std::string> lines(1);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "\r\n") == 0) {
-            lines.emplace_back();
-            ++i;
-        } else {
-            lines.back() += text[i];
-        }
-    }
-    return lines;
-}
 
 // The characters of code page 932 text, in order.
 std::vector<std::string> Characters(const std::string &text) {

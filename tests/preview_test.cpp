@@ -12,16 +12,10 @@
 #include "panel/decimal_text.h"
 #include "panel/note_phrase.h"
 #include "pattern/cp932_chars.h"
+#include "preview_lines.h"
 #include "pattern/number_box.h"
 
 namespace {
-
-VariableValues ValuesWithA(int32_t a) {
-    VariableValues values;
-    for (int i = 0; i < kVariableCount; ++i) values.value[i] = 1;
-    values.value[0] = a;
-    return values;
-}
 
 // The preview of pattern, written in UTF-8 here and read as the panel receives it.
 std::string Preview(const char *pattern, int32_t a, int clip, PreviewNotice notice, PreviewLayout layout) {
@@ -30,19 +24,6 @@ std::string Preview(const char *pattern, int32_t a, int clip, PreviewNotice noti
     int length = BuildPreview(Cp932(pattern).c_str(), &values, clip, notice, layout, text);
     EXPECT_EQ(size_t(length), std::string(text).size());
     return std::string(text, size_t(length));
-}
-
-std::vector<std::string> Lines(const std::string &text) {
-    std::vector<std::string> lines(1);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "\r\n") == 0) {
-            lines.emplace_back();
-            ++i;
-        } else {
-            lines.back() += text[i];
-        }
-    }
-    return lines;
 }
 
 std::string WithCrLf(const std::string &text) {
