@@ -46,4 +46,52 @@ TEST(Cp932Text, ScanningFromTheStartFindsEveryCharacter) {
     }
 }
 
+// Each kind of character at the first and last code of its rows, and the codes just beside
+// them, which belong to no character (or to another kind).
+TEST(Cp932Text, CharacterKindsEndWhereTheirRowsEnd) {
+    const struct {
+        const char *bytes;
+        CharacterKind kind;
+        const char *what;
+    } cases[] = {
+        {"a", kCharLatinLetter, "a"},
+        {"Z", kCharLatinLetter, "Z"},
+        {"\x82\x60", kCharLatinLetter, "Ａ"},
+        {"\x82\x9a", kCharLatinLetter, "ｚ"},
+        {"\x82\x9b", kCharOther, "a free code behind ｚ"},
+        {"\x82\x9e", kCharOther, "a free code before ぁ"},
+        {"\x82\x9f", kCharKana, "ぁ"},
+        {"\x82\xf1", kCharKana, "ん"},
+        {"\x82\xf2", kCharOther, "a free code behind ん"},
+        {"\x83\x40", kCharKana, "ァ"},
+        {"\x83\x96", kCharKana, "ヶ"},
+        {"\x83\x97", kCharOther, "a free code behind ヶ"},
+        {"\x83\x9f", kCharWordSign, "Α"},
+        {"\x83\xd6", kCharWordSign, "ω"},
+        {"\x84\x40", kCharWordSign, "А"},
+        {"\x84\x91", kCharWordSign, "я"},
+        {"\x84\x92", kCharOther, "a free code behind я"},
+        {"\x81\x5b", kCharLongVowel, "ー"},
+        {"\xb0", kCharLongVowel, "ｰ"},
+        {"\xa6", kCharKana, "ｦ"},
+        {"\xdf", kCharKana, "ﾟ"},
+        {"\xe0", kCharOther, "a lone lead byte"},
+        {"\x81\x48", kCharQuestionMark, "？"},
+        {"?", kCharQuestionMark, "?"},
+        {"#", kCharWordSign, "#"},
+        {"\x81\x94", kCharWordSign, "＃"},
+        {"\x87\x82", kCharWordSign, "№"},
+        {"\x88\x9f", kCharWordSign, "亜, the first kanji"},
+        {"\xea\xa4", kCharWordSign, "熙, the last of the rows of kanji"},
+        {"\xeb\x40", kCharOther, "a free row behind the kanji"},
+        {"\xed\x40", kCharWordSign, "a kanji of the rows that NEC chose"},
+        {"\xf0\x40", kCharOther, "a character that a user defines"},
+        {"\xfa\x40", kCharWordSign, "a kanji of the rows that IBM chose"},
+    };
+    for (const auto &c : cases) {
+        std::string text = c.bytes;
+        EXPECT_EQ(KindOfCharacter(text.c_str(), CharBytes(text.c_str(), int(text.size()))), c.kind) << c.what;
+    }
+}
+
 }  // namespace

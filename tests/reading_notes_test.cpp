@@ -59,23 +59,33 @@ TEST(ReadingNotes, EveryNoteHoldsOnRandomTexts) {
 }
 
 // The storage keeps the first notes in the order of the text and counts the rest, even when a
-// note arrives after notes that stand behind it.
+// note arrives after notes that stand behind it: the count's note of 1-5x waits for its digits,
+// and the note of カット1 for the item after the number, which comes after the note of Mix.
 TEST(ReadingNotes, FullStorageKeepsTheFirstInTextOrderAndCountsAll) {
-    std::string text = Cp932("1-5xー2,ー9,ー4 ED");  // range-count@4 dash@8 dash@11 word@14
-    const std::vector<std::string> all = {"range-count@4", "dash@8", "dash@11", "word@14"};
-    for (int capacity = 0; capacity <= 5; ++capacity) {
-        static FrameList list;
-        std::vector<ReadingNote> storage(size_t(capacity) + 2);
-        const ReadingNote guard = storage.front();
-        ReadingNotes notes = {storage.data() + 1, capacity, -1, -1};
-        ParsePatternNoting(text.c_str(), &kSevenAndNineteen, list.numbers, &list.count, &notes);
-        EXPECT_EQ(notes.total, 4) << capacity;
-        std::string expected;
-        for (int i = 0; i < capacity && i < 4; ++i) expected += (i > 0 ? " " : "") + all[size_t(i)];
-        std::vector<ReadingNote> kept(storage.begin() + 1, storage.begin() + 1 + notes.kept);
-        EXPECT_EQ(DescribedNotes(kept), expected) << capacity;
-        EXPECT_EQ(storage.front().character, guard.character) << "a write before the storage";
-        EXPECT_EQ(storage.back().character, guard.character) << "a write after the storage";
+    const struct {
+        const char *pattern;
+        std::vector<std::string> all;
+    } cases[] = {
+        {"1-5xー2,ー9,ー4 ED", {"range-count@4", "dash@8", "dash@11", "word@14"}},
+        {"カット1 Mix3,ー9,ー4 ED", {"label-number@4", "word@6", "dash@11", "dash@14", "word@17"}},
+    };
+    for (const auto &c : cases) {
+        std::string text = Cp932(c.pattern);
+        const int all = int(c.all.size());
+        for (int capacity = 0; capacity <= all + 1; ++capacity) {
+            static FrameList list;
+            std::vector<ReadingNote> storage(size_t(capacity) + 2);
+            const ReadingNote guard = storage.front();
+            ReadingNotes notes = {storage.data() + 1, capacity, -1, -1};
+            ParsePatternNoting(text.c_str(), &kSevenAndNineteen, list.numbers, &list.count, &notes);
+            EXPECT_EQ(notes.total, all) << c.pattern << ", capacity " << capacity;
+            std::string expected;
+            for (int i = 0; i < capacity && i < all; ++i) expected += (i > 0 ? " " : "") + c.all[size_t(i)];
+            std::vector<ReadingNote> kept(storage.begin() + 1, storage.begin() + 1 + notes.kept);
+            EXPECT_EQ(DescribedNotes(kept), expected) << c.pattern << ", capacity " << capacity;
+            EXPECT_EQ(storage.front().character, guard.character) << "a write before the storage";
+            EXPECT_EQ(storage.back().character, guard.character) << "a write after the storage";
+        }
     }
 }
 
