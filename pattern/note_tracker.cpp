@@ -7,16 +7,19 @@
 
 namespace {
 
-// A Latin letter of either width joins the run before it or starts one.
-void TakeLatin(NoteTracker *t, TextPlace c, bool isBox, bool isMark, bool lower, int32_t box) {
+// A Latin letter of either width joins the run before it or starts one: a letter a to h is the
+// box's (box 0 to 7, else -1), an x a count mark.
+void TakeLatin(NoteTracker *t, TextPlace c, bool isMark, int32_t box) {
     LatinRun *run = &t->run;
+    bool isBox = box >= 0;
+    bool lowerBox = isBox && IsLowerCaseLatin(t->text + c.offset, c.bytes);
     if (t->inRun && Adjacent(run->place, c)) {
         run->letterThenMark = run->letters == 1 && run->box >= 0 && isMark;
         run->place.bytes = EndOf(c) - run->place.offset;
         ++run->letters;
         run->meaningful = run->meaningful || isBox || isMark;
         run->hasBox = run->hasBox || isBox;
-        run->allLowerBoxes = run->allLowerBoxes && isBox && lower;
+        run->allLowerBoxes = run->allLowerBoxes && lowerBox;
         UpdateWaits(t);
         return;
     }
@@ -25,10 +28,10 @@ void TakeLatin(NoteTracker *t, TextPlace c, bool isBox, bool isMark, bool lower,
     run->letters = 1;
     run->meaningful = isBox || isMark;
     run->hasBox = isBox;
-    run->allLowerBoxes = isBox && lower;
+    run->allLowerBoxes = lowerBox;
     run->gluedBefore = t->skipped.word && Adjacent(t->skipped.place, c);
     run->digitBefore = t->places->meaningClass == kByteDigit && t->places->meaningEnd == c.offset;
-    run->box = isBox ? box : -1;
+    run->box = box;
     t->inRun = true;
     UpdateWaits(t);
 }
@@ -44,12 +47,11 @@ SkippedCharacter SkippedAt(const NoteTracker *t, TextPlace c) {
     const char *at = t->text + c.offset;
     CharacterKind kind = KindOfCharacter(at, c.bytes);
     bool behindKana = t->skipped.kana && Adjacent(t->skipped.place, c);
-    SkippedCharacter s = {c, false, false, false, false};
-    s.latin = kind == kCharLatinLetter;
-    s.kana = kind == kCharKana || (kind == kCharLongVowel && behindKana);
-    s.word = s.latin || s.kana || kind == kCharWordSign;
-    s.dash = (kind == kCharLongVowel && !behindKana) || (kind == kCharOther && IsDash(at, c.bytes));
-    return s;
+    bool latin = kind == kCharLatinLetter;
+    bool kana = kind == kCharKana || (kind == kCharLongVowel && behindKana);
+    bool word = latin || kana || kind == kCharWordSign;
+    bool dash = (kind == kCharLongVowel && !behindKana) || (kind == kCharOther && IsDash(at, c.bytes));
+    return SkippedCharacter{c, word, kana, latin, dash};
 }
 
 }  // namespace
@@ -103,7 +105,7 @@ void NoteSkipped(NoteTracker *t, TextPlace c) {
     arrival.latin = s.latin;
     arrival.word = s.word;
     Arrive(t, arrival);
-    if (s.latin) TakeLatin(t, c, false, false, false, -1);
+    if (s.latin) TakeLatin(t, c, false, -1);
 
     bool behindWord = t->skipped.word && Adjacent(t->skipped.place, c);
     int32_t box = KanaLetterBox(at, c.bytes);
@@ -138,7 +140,7 @@ void NoteCountMark(NoteTracker *t, TextPlace c, bool announces) {
     arrival.latin = KindOfCharacter(t->text + c.offset, c.bytes) == kCharLatinLetter;  // x, not *
     Arrive(t, arrival);
     if (arrival.latin) {
-        TakeLatin(t, c, false, true, false, -1);
+        TakeLatin(t, c, true, -1);
         if (announces) t->run.announces = true;
     }
     DropMarkWord(t, c);
@@ -155,7 +157,7 @@ void NoteLetter(NoteTracker *t, TextPlace c, int box) {
     Arrival arrival = Arriving(kEventLetter, c);
     arrival.latin = true;
     Arrive(t, arrival);  // an item, which a frame number's note may wait for
-    TakeLatin(t, c, true, false, IsLowerCaseLatin(t->text + c.offset, c.bytes), box);
+    TakeLatin(t, c, false, box);
     DropMarkWord(t, c);
     if (cancels) {  // decided when the letter's run ends: a word's letter says so itself
         t->rangeAtLetter = MakeNote(kNoteRangeEndsAtLetter, t->cancelledMark);

@@ -55,7 +55,11 @@ TEST(Cp932Text, CharacterKindsEndWhereTheirRowsEnd) {
         const char *what;
     } cases[] = {
         {"a", kCharLatinLetter, "a"},
+        {"z", kCharLatinLetter, "z"},
+        {"A", kCharLatinLetter, "A"},
         {"Z", kCharLatinLetter, "Z"},
+        {"@", kCharOther, "@, before A"},
+        {"[", kCharOther, "[, behind Z"},
         {"\x82\x60", kCharLatinLetter, "Ａ"},
         {"\x82\x9a", kCharLatinLetter, "ｚ"},
         {"\x82\x9b", kCharOther, "a free code behind ｚ"},

@@ -76,6 +76,24 @@ TEST(ExpandTool, SaysWhatEachKindOfNoteMeansNamingTheCharactersAsTyped) {
     }
 }
 
+// A number's note names the word around it whole, of one byte or more, before or behind it.
+TEST(ExpandTool, NamesTheWordAroundANumber) {
+    const struct {
+        const char *pattern;
+        const char *line;
+    } cases[] = {
+        {"v2",
+         "note at character 2: \"2\" in \"v2\" is read as a frame number; if it is part of a label, delete "
+         "\"2\""},
+        {"1話",
+         "note at character 1: \"1\" in \"1話\" is read as a frame number; if it is part of a label, "
+         "delete \"1\""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Expand({"--", c.pattern}).err, "vennick-expand: " + std::string(c.line) + "\n")
+            << c.pattern;
+}
+
 // --fixed prints the pattern with every replacement its notes propose, in the pattern's own
 // encoding, and exits 0; what no note proposes to change stays as typed.
 TEST(ExpandTool, FixedPrintsThePatternAsItsNotesProposeToWriteIt) {
@@ -86,8 +104,9 @@ TEST(ExpandTool, FixedPrintsThePatternAsItsNotesProposeToWriteIt) {
         {"1-5x2,(1,2)3", "(1-5)x2,(1,2)x3"},
         {"ED 100-120,あ3", " 100-120,a3"},
         {"1-10を2回", "(1-10)x2"},
-        {"b-a", "b-a"},            // a note that proposes nothing
-        {"1,3,5-10", "1,3,5-10"},  // and none
+        {"(1,2)（3回）", "(1,2)x3"},  // the brackets round the count in words go with it
+        {"b-a", "b-a"},               // a note that proposes nothing
+        {"1,3,5-10", "1,3,5-10"},     // and none
         {"", ""},
     };
     for (const auto &c : cases) {

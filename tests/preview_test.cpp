@@ -126,6 +126,8 @@ TEST(PreviewText, SaysWhatTheAddButtonWouldDo) {
         {"a long note cut where it would leave the numbers one row", "1-10を2回", 1, 100, kNone, Cells(30, 6),
          "11フレームを追加。\nクリップ100フレーム。\n※2回 の 2 を、フレーム番号と\nして読みます（範囲ごと繰り返…\n"
          "1 2 3 4 5 6 7 8 9 10 2"},
+        {"a long note leaves a single number its rows too", "あ3", 1, 100, kNone, Cells(30, 5),
+         "1フレームを追加。\nクリップ100フレーム。\n※あ は英字の a ではなく、読…\n3"},
         {"a long note on the only lines left, the numbers after it none", "1-10を2回", 1, 100, kNone, Cells(30, 4),
          "11フレームを追加。\nクリップ100フレーム。\n※2回 の 2 を、フレーム番号と\nして読みます（範囲ごと繰り返…"},
     };

@@ -18,15 +18,18 @@ inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
         {"ED 100-120", "word@1"},
         {"Take2 1-5", "word@1"},
         {"exit 5,Mix 3", "word@1 word@8"},
+        {"(5)Mix3,(2)Mix2", "word@4"},  // the x of Mix counts the group; (2)x2 appends what 2 would
         {"メモ（ＡＢ）2", "word@4"},
         {"1 ｃａｆｅ 2", "word@3"},
         {"AX2,ax3,Ａｘ2,ab,ｂｃ", ""},  // a letter and its count mark; two boxes
         {"OP 1-10,iz 3", ""},           // no letter with a meaning
+        {"サビ a3", ""},                // a letter apart from the word
         {"Aメロ 1-20,サビB,A面", "glued-letter@1 glued-letter@12 glued-letter@14"},
         // A frame number glued to a word, or counting in words.
         {"カット1 10-20,#2,v3,No.4,5話",
          "label-number@4 label-number@13 label-number@16 label-number@21 "
          "label-number@23"},
+        {"No．1,No． 2", "label-number@4"},    // a period of either width, right before the number
         {"まえ5-10,1から", "label-number@8"},  // a range's start is meant
         {"1-10を2回,(1,2)（3回）", "count-words@6 count-words@15"},
         {"1,2,3 (3回),2倍 41-45,2回目", "count-words@8 count-words@12 label-number@21"},
@@ -52,12 +55,14 @@ inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
         {"1-5x2x3,3x4-6x2,-5x2", "range-count@4 range-count@14 range-count@19"},
         {"1-5x1,1-5x0,(1-5)x2,3x4-6,5-5x2", ""},
         {"a,5,a 3,b-10,5,a,b,5", "count@3 count@7 count@14 count@20"},
+        {"a,2,b 2", "count@3 count@7"},                  // 7 7, not 7 2
         {"(a,1)3,(1,a)3,(a-12)3", "count@4 bracket@6"},  // a group's count is meant
         {"x2,サビ　ｘ２　50", "count-nothing@1 count-nothing@7"},
         // A frame number right behind a group's ')'; a ')' that closes none; ? between numbers.
         {"(1,2)3,（1）２,(1-5)2", "bracket@6 bracket@11 bracket@18"},
         {"(1) 2,()3,（サビ）50-80,(1-10)20-30", ""},
         {"1,2)x2", "close@4"},
+        {"1-)5", "range-across@2 close@3"},  // a ')' that closes nothing leaves the range mark on
         {"1?5,1？9,30-40?,10?11", "question@2 question@6"},
         // ｰ reads as ー.
         {"1ｰ10", ""},
