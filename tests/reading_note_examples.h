@@ -21,9 +21,10 @@ inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
         {"(5)Mix3,(2)Mix2", "word@4"},  // the x of Mix counts the group; (2)x2 appends what 2 would
         {"メモ（ＡＢ）2", "word@4"},
         {"1 ｃａｆｅ 2", "word@3"},
-        {"AX2,ax3,Ａｘ2,ab,ｂｃ", ""},  // a letter and its count mark; two boxes
-        {"OP 1-10,iz 3", ""},           // no letter with a meaning
-        {"サビ a3", ""},                // a letter apart from the word
+        {"AX2,ax3,Ａｘ2,ab,ｂｃ", ""},   // a letter and its count mark; two boxes
+        {"OP 1-10,iz 3", ""},            // no letter with a meaning
+        {"サビ a3", ""},                 // a letter apart from the word
+        {"Ab 5,aB 5", "word@1 word@6"},  // two letters a to h, not both lower-case
         {"Aメロ 1-20,サビB,A面", "glued-letter@1 glued-letter@12 glued-letter@14"},
         // A frame number glued to a word, or counting in words.
         {"カット1 10-20,#2,v3,No.4,5話",
