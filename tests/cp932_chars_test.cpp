@@ -61,6 +61,8 @@ TEST(Cp932Text, CharacterKindsEndWhereTheirRowsEnd) {
         {"@", kCharOther, "@, before A"},
         {"[", kCharOther, "[, behind Z"},
         {"\x82\x60", kCharLatinLetter, "Ａ"},
+        {"\x82\x79", kCharLatinLetter, "Ｚ"},
+        {"\x82\x81", kCharLatinLetter, "ａ"},
         {"\x82\x9a", kCharLatinLetter, "ｚ"},
         {"\x82\x9b", kCharOther, "a free code behind ｚ"},
         {"\x82\x9e", kCharOther, "a free code before ぁ"},

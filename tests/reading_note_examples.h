@@ -61,6 +61,7 @@ inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
         {"x2,サビ　ｘ２　50", "count-nothing@1 count-nothing@7"},
         // A frame number right behind a group's ')'; a ')' that closes none; ? between numbers.
         {"(1,2)3,（1）２,(1-5)2", "bracket@6 bracket@11 bracket@18"},
+        {"(2)2,(3)3", "bracket@9"},  // (2)x2 appends 2 2 as well
         {"(1) 2,()3,（サビ）50-80,(1-10)20-30", ""},
         {"1,2)x2", "close@4"},
         {"1-)5", "range-across@2 close@3"},  // a ')' that closes nothing leaves the range mark on
