@@ -104,10 +104,12 @@ TEST(ExpandTool, FixedPrintsThePatternAsItsNotesProposeToWriteIt) {
         {"1-5x2,(1,2)3", "(1-5)x2,(1,2)x3"},
         {"ED 100-120,あ3", " 100-120,a3"},
         {"1-10を2回", "(1-10)x2"},
-        {"(1,2)（3回）", "(1,2)x3"},  // the brackets round the count in words go with it
-        {"1 ED2,3ED4", "1 ,3 "},      // right behind a number, the word gives way to a space
-        {"b-a", "b-a"},               // a note that proposes nothing
-        {"1,3,5-10", "1,3,5-10"},     // and none
+        {"(1,2)（3回）", "(1,2)x3"},   // the brackets round the count in words go with it
+        {"(1),1-5x2", "(1),(1-5)x2"},  // a group closed before leaves room for brackets
+        {"1 ED2,3ED4", "1 ,3 "},       // right behind a number, the word gives way to a space
+        {"5 Take2", "5 "},             // a word whose first letter means nothing, apart from 5
+        {"b-a", "b-a"},                // a note that proposes nothing
+        {"1,3,5-10", "1,3,5-10"},      // and none
         {"", ""},
     };
     for (const auto &c : cases) {

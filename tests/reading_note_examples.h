@@ -48,6 +48,7 @@ inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
         {"サビ-50-80", "range-behind-word@3"},
         {"OP-1-24", ""},  // OP-1 appends 1 either way
         {"b-a1,1 ~  B1,ｂーａ1,1-メa", "range-letter@2 range-letter@8 range-letter@15 glued-letter@22"},
+        {"サビ 5-a", "range-letter@5"},  // the word stands apart from the letter
         {"100-", "range-open@4"},
         {"1ー ", "range-open@2"},
         {"1ー,5,1-10", ""},

@@ -58,6 +58,24 @@ TEST(ReadingNotes, EveryNoteHoldsOnRandomTexts) {
     }
 }
 
+// Behind a lead byte without its second byte, text put in would pair up with the bytes around it
+// anew, so the notes there explain and propose nothing; before it, they propose as ever.
+TEST(ReadingNotes, ProposeNothingBehindALoneLeadByte) {
+    const struct {
+        std::string cp932;
+        bool proposed;
+    } cases[] = {
+        {"\x82" + Cp932("1話"), false},  // the 1 deleted right behind the lead byte
+        {"1\x82,(1,2)3", false},
+        {"ED 1,\x82", true},
+    };
+    for (const auto &c : cases) {
+        NotedParse read = ParseNoted(c.cp932, kSevenAndNineteen);
+        ASSERT_EQ(read.notes.size(), 1u) << c.cp932;
+        EXPECT_EQ(read.notes[0].fix.proposed, c.proposed) << c.cp932;
+    }
+}
+
 // The storage keeps the first notes in the order of the text and counts the rest, even when a
 // note arrives after notes that stand behind it: the count's note of 1-5x waits for its digits,
 // and the note of カット1 for the item after the number, which comes after the note of Mix.
