@@ -169,10 +169,18 @@ int32_t Scan(const char *text, const VariableValues *values, int32_t *list, Read
         previous = b;
         if constexpr (kNoting) ++character;
         if (IsDigitByte(b)) {
-            if constexpr (kNoting) TellDigit(p, TextPlace{character, int32_t(at - text), bytes});
-            if (p->digitCount < kMaxDigits) {  // digits beyond the seventh are dropped
-                p->digitValue = p->digitValue * 10 + (b - '0');
-                ++p->digitCount;
+            for (;;) {  // the ASCII digits behind this one are read here, each a byte
+                if constexpr (kNoting) TellDigit(p, TextPlace{character, int32_t(at - text), bytes});
+                if (p->digitCount < kMaxDigits) {  // digits beyond the seventh are dropped
+                    p->digitValue = p->digitValue * 10 + (b - '0');
+                    ++p->digitCount;
+                }
+                unsigned char next = static_cast<unsigned char>(at[bytes]);
+                if (!IsDigitByte(next)) break;
+                at += bytes;
+                bytes = 1;
+                b = next;
+                if constexpr (kNoting) ++character;
             }
             continue;
         }
