@@ -60,7 +60,8 @@ bool IsTwoByte(const char *text, int bytes, unsigned char lead, unsigned char tr
 CharacterKind KindOfTwoByteCharacter(const char *text) {
     unsigned char lead = static_cast<unsigned char>(text[0]);
     unsigned char trail = static_cast<unsigned char>(text[1]);
-    if ((lead >= 0x88 && lead <= 0xEA) || lead == 0xED || lead == 0xEE || lead >= 0xFA) return kCharWordSign;  // kanji
+    bool kanji = (lead >= 0x88 && lead <= 0xEA) || lead == 0xED || lead == 0xEE || lead >= 0xFA;
+    if (kanji) return kCharWordSign;
     if (lead >= 0xEB) return kCharOther;  // the rows left free, and those of characters a user defines
     switch (lead) {
     case 0x81:

@@ -36,7 +36,7 @@ NoteReplacement Replacement(TextSpan replaced, const char *head, TextSpan kept, 
 // Most notes arrive in the order of the text, but some are known only once what follows them
 // is read. When the storage is full, a note that stands earlier than the last kept one takes
 // its place.
-void AddNote(ReadingNotes *notes, const ReadingNote &note) {
+void AddNote(ReadingNotes *notes, const ReadingNote &note, bool withoutFix) {
     ++notes->total;
     if (notes->capacity <= 0) return;
     int32_t i = notes->kept;
@@ -49,4 +49,5 @@ void AddNote(ReadingNotes *notes, const ReadingNote &note) {
     for (; i > 0 && notes->notes[i - 1].character > note.character; --i)
         notes->notes[i] = notes->notes[i - 1];
     notes->notes[i] = note;
+    if (withoutFix) notes->notes[i].fix.proposed = false;
 }

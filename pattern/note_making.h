@@ -34,5 +34,6 @@ ReadingNote MakeNote(ReadingNoteKind kind, TextPlace at);
 NoteReplacement Replacement(TextSpan replaced, const char *head, TextSpan kept = TextSpan{0, 0},
                             const char *tail = "", int32_t count = 0);
 
-// Keeps note among the first notes->capacity in the order of the text and counts it.
-void AddNote(ReadingNotes *notes, const ReadingNote &note);
+// Keeps note among the first notes->capacity in the order of the text and counts it; withoutFix
+// keeps it as proposing no text.
+void AddNote(ReadingNotes *notes, const ReadingNote &note, bool withoutFix);

@@ -73,9 +73,8 @@ void StartNotes(NoteTracker *t, const char *text, const int32_t *values, const R
     notes->total = 0;
 }
 
-void Keep(NoteTracker *t, ReadingNote note) {
-    if (t->loneLeadEnd >= 0 && note.fix.replaced.offset >= t->loneLeadEnd) note.fix.proposed = false;
-    AddNote(t->notes, note);
+void Keep(NoteTracker *t, const ReadingNote &note) {
+    AddNote(t->notes, note, t->loneLeadEnd >= 0 && note.fix.replaced.offset >= t->loneLeadEnd);
 }
 
 void Settle(NoteTracker *t, const Arrival &next) {

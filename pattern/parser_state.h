@@ -26,8 +26,8 @@ struct ParserState {
     int32_t groupStart;
     int32_t groupEnd;
 
-    // What the notes are told, and where the text's items stand: kept only while they are told.
+    // What the notes are told, and where the text's items stand, which the tracker reads: kept
+    // only while they are told.
     NoteTracker *tracker;
-    ReadPlaces places;   // kept here, where they can stay in registers,
-    ReadPlaces *shared;  // and copied where the tracker reads them before it is called
+    ReadPlaces places;
 };

@@ -7,13 +7,6 @@
 #include "note_tracker.h"
 #include "parser_state.h"
 
-// The tracker, with the places as they stand now where it reads them: called out of line, it
-// reads them only then.
-inline NoteTracker *Told(ParserState *p) {
-    *p->shared = p->places;
-    return p->tracker;
-}
-
 // A digit of the number being read: the number's place grows by it.
 inline void TellDigit(ParserState *p, TextPlace digit) {
     if (p->digitCount == 0) {
@@ -36,7 +29,7 @@ inline void NumberRead(ParserState *p) {
 // named too (1-5-10).
 inline void TellRangeEnd(ParserState *p, int32_t end) {
     ReadPlaces *r = &p->places;
-    if (RangeEndMayNote(p->tracker, r->rangeMark)) NoteRangeEnd(Told(p), end, p->countPending);
+    if (RangeEndMayNote(p->tracker, r->rangeMark)) NoteRangeEnd(p->tracker, end, p->countPending);
     const ItemRead &from = r->lastItem;
     bool fromNamed = from.kind != kItemRange || r->rangeNameable;
     r->rangeNameable =
@@ -57,13 +50,13 @@ inline void TellCount(ParserState *p, int32_t n) {
         // Whether the count appends other than the number itself would as a frame: (2)x2 does not.
         bool single = p->groupStart == p->groupEnd && p->list[p->groupStart] == n;
         bool repeats = n > 1 && p->groupStart <= p->groupEnd && !(n == 2 && single);
-        if (t->waits || t->markWordWaits) NoteGroupCount(Told(p), repeats);
+        if (t->waits || t->markWordWaits) NoteGroupCount(p->tracker, repeats);
     } else {
         const ItemRead &item = r->lastItem;
         bool apart = EndOf(r->countMark) != r->digits.offset;  // a letter's count, a way behind it
         bool ofRange = item.kind == kItemRange && !item.counted && r->rangeHoldsMore;
         bool mayNote = r->countByLetter ? apart : n >= 2 && (ofRange || item.kind == kItemNone);
-        if (mayNote || t->waits || t->markWordWaits) NoteValueCount(Told(p), n);
+        if (mayNote || t->waits || t->markWordWaits) NoteValueCount(p->tracker, n);
         r->lastItem.counted = true;
     }
     NumberRead(p);
@@ -76,7 +69,7 @@ inline void TellFrame(ParserState *p, int32_t n) {
         p->groupClosed && n == 2 && p->groupStart == p->groupEnd && p->list[p->groupStart] == 2;
     r->meaningBeforeFrameEnd = r->meaningEnd;
     r->meaningBeforeFrameClass = r->meaningClass;
-    if (FrameMayNote(p->tracker, r->digits)) NoteFrame(Told(p), n);
+    if (FrameMayNote(p->tracker, r->digits)) NoteFrame(p->tracker, n);
     r->lastItem = ItemRead{kItemFrame, r->digits, n, false};
     NumberRead(p);
 }
@@ -117,13 +110,13 @@ inline void TellByte(ParserState *p, unsigned char b, ByteClass byteClass, TextP
     bool meaning = true;  // the character has a meaning that a note may look back to
     switch (byteClass) {
     case kByteEnd:
-        NoteEnd(Told(p), place, before.rangePending);
+        NoteEnd(p->tracker, place, before.rangePending);
         return;
     case kByteDigit:
     case kByteSpace:
         return;
     case kByteOther:
-        NoteSkipped(Told(p), place);
+        NoteSkipped(p->tracker, place);
         meaning = false;
         break;
     case kByteOpen:
@@ -134,7 +127,7 @@ inline void TellByte(ParserState *p, unsigned char b, ByteClass byteClass, TextP
     case kByteClose: {
         CloseReading reading = ReadingOfClose(p, before);
         if (reading == kClosedNothing || !NothingWaits(t, place)) {
-            NoteCloseWaited(Told(p), place, reading);
+            NoteCloseWaited(p->tracker, place, reading);
         } else {
             NoteQuietClose(t, place, reading);
         }
@@ -147,7 +140,7 @@ inline void TellByte(ParserState *p, unsigned char b, ByteClass byteClass, TextP
         r->countMark = place;
         r->countByLetter = false;
         if (!StartsQuietRun(t, place)) {
-            NoteCountMark(Told(p), place, !before.countPending);
+            NoteCountMark(p->tracker, place, !before.countPending);
         } else if (IsLatinMark(t, place)) {  // x: it may be a word's letter
             StartQuietRun(t, place, -1, DigitBefore(r, place), !before.countPending);
         }
@@ -167,8 +160,8 @@ inline void TellByte(ParserState *p, unsigned char b, ByteClass byteClass, TextP
         if (!before.rangePending && StartsQuietRun(t, place)) {
             StartQuietRun(t, place, LetterBox(b), DigitBefore(r, place), false);
         } else {
-            if (before.rangePending) NoteRangeCancelled(Told(p));
-            NoteLetter(Told(p), place, LetterBox(b));
+            if (before.rangePending) NoteRangeCancelled(p->tracker);
+            NoteLetter(p->tracker, place, LetterBox(b));
         }
         r->countMark = place;
         r->countByLetter = true;

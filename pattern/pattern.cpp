@@ -146,15 +146,12 @@ int32_t Scan(const char *text, const VariableValues *values, int32_t *list, Read
     p->list = list;
     p->values = values;
     NoteTracker tracker;  // unused by a parse that wants no notes
-    ReadPlaces shared;    // likewise
     if constexpr (kNoting) {
         p->tracker = &tracker;
-        p->shared = &shared;
         p->places.lastNonSpace = kByteEnd;  // the start of the text
         p->places.meaningClass = kByteEnd;
         p->places.meaningBeforeFrameClass = kByteEnd;
-        shared = p->places;
-        StartNotes(&tracker, text, values->value, &shared, notes);
+        StartNotes(&tracker, text, values->value, &p->places, notes);
     }
     unsigned char previous = kWithoutMeaning;  // the table byte of the character before
     int32_t character = 0;                     // counted from 1, as the panel counts them

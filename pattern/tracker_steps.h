@@ -57,7 +57,7 @@ inline void UpdateWaits(NoteTracker *t) {
 
 // Keeps a note. Behind a lone lead byte, which a byte that text put in could join into a
 // character, no text is proposed.
-void Keep(NoteTracker *t, ReadingNote note);
+void Keep(NoteTracker *t, const ReadingNote &note);
 
 // A run of Latin letters has ended before next: a word, a letter glued to one, or neither.
 void EndRun(NoteTracker *t, const Arrival &next);
