@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         Check(plan.items.numbers[i] >= 1 && int64_t(plan.items.numbers[i]) <= int64_t(clip) + i);
 
     // The text fits its buffer, and no character is broken: a lead byte is always followed by
-    // its trail byte, so none stands alone before a line break, and every CR by its LF.
+    // its trail byte, so none stands alone before a line break, and every CR by its LF; no other
+    // control byte stands in it, as a pasted one would break its rows or columns.
     static char text[kPreviewTextBytes];
     PreviewNotice notice = {PreviewNoticeKind(uint32_t(clip) % 3), clip};
     int written = BuildPreview(pattern, &values, clip, notice, layout, text);
@@ -57,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (int i = 0, bytes = 0; i < written; i += bytes) {
         bytes = CharBytes(text + i, written - i);
         Check(bytes == 2 || !IsLeadByte(static_cast<unsigned char>(text[i])));
+        Check(text[i] == '\r' || !IsControlByte(static_cast<unsigned char>(text[i])));
         if (text[i] == '\r') {
             Check(text[i + 1] == '\n');
             ++lines;

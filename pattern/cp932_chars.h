@@ -11,6 +11,9 @@ inline bool IsLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+// A control byte, 0x00 to 0x1F and 0x7F: no character that shows, and CR or LF would end a line.
+inline bool IsControlByte(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+
 // A byte that can follow a lead byte: 0x40 to 0x7E, 0x80 to 0xFC. It may look like ASCII
 // ('\\' or a letter), which is why text must be scanned character by character.
 inline bool IsTrailByte(unsigned char byte) {

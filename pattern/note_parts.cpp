@@ -59,7 +59,11 @@ int NamedCharacters(const char *text, TextSpan span, char *out, int capacity) {
     for (int32_t i = 0, bytes = 0; i < span.bytes; i += bytes) {
         const char *at = text + span.offset + i;
         bytes = CharBytes(at, span.bytes - i);
-        if (!(bytes == 1 && IsLeadByte(static_cast<unsigned char>(*at)))) Put(&o, at, bytes);
+        unsigned char b = static_cast<unsigned char>(*at);
+        if (bytes == 1 && IsControlByte(b))
+            Put(&o, " ", 1);  // a control byte shown as is would break the line it stands in
+        else if (!(bytes == 1 && IsLeadByte(b)))
+            Put(&o, at, bytes);
     }
     return Ended(&o);
 }

@@ -14,7 +14,7 @@ TextSpan ShownPart(const char *text, TextSpan span, int limit, bool *cut);
 
 // The characters of span that a note names, at most capacity - 1 bytes and a NUL: all but a
 // lead byte without its second byte, which is no character anyone typed and would join the
-// words after it into another. Returns the bytes.
+// words after it into another, and a control byte, named as a space. Returns the bytes.
 int NamedCharacters(const char *text, TextSpan span, char *out, int capacity);
 
 // The boxes whose letters a to h the word holds, each once in the order first typed, and in

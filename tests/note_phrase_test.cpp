@@ -64,6 +64,15 @@ TEST(NotePhrase, NamesTheCharactersAsTypedAndCutsLongOnes) {
     for (const auto &c : cases) EXPECT_EQ(FirstPhrase(c.pattern, kSevenAndNineteen), c.phrase) << c.pattern;
 }
 
+// A control character pasted into the pattern is named as a space: shown as is, a CR would break
+// the preview's rows and a tab its columns.
+TEST(NotePhrase, NamesAControlCharacterAsASpace) {
+    EXPECT_EQ(FirstPhrase("b\t,1", kSevenAndNineteen),
+              "※1 を b の回数として読みます（フレーム番号なら b1 ,1 と書きます）");
+    EXPECT_EQ(FirstPhrase("bb\x03\r,1", kSevenAndNineteen),
+              "※1 を b の回数として読みます（フレーム番号なら b1  ,1 と書きます）");
+}
+
 // ～ is a range mark itself: no phrase uses it for "to", only to name what was typed.
 TEST(NotePhrase, NeverWritesTheWaveDashOfItsOwn) {
     for (const ReadingNoteExample &example : ReadingNoteExamples()) {
