@@ -13,6 +13,25 @@ inline void Append(ParserState *p, int32_t number) {
     if (!ListFull(p)) p->list[p->count++] = number;
 }
 
+// Appends the closed group times more times, as far as the list has room. The copies are made
+// by doubling: the first from the group, then each time all the copies so far, which lie right
+// behind. A long run costs a few block copies rather than a loop through the group for each.
+inline void AppendGroupCopies(ParserState *p, int32_t times) {
+    if (times <= 0) return;
+    const int64_t length = p->groupEnd - p->groupStart + 1;
+    const int64_t room = kMaxFrames - p->count;
+    const int32_t total = int32_t(length * times < room ? length * times : room);
+    int32_t *copies = p->list + p->count;
+    int32_t done = int32_t(length < total ? length : total);
+    for (int32_t i = 0; i < done; ++i) copies[i] = p->list[p->groupStart + i];
+    while (done < total) {
+        const int32_t block = done < total - done ? done : total - done;
+        for (int32_t i = 0; i < block; ++i) copies[done + i] = copies[i];
+        done += block;
+    }
+    p->count += total;
+}
+
 // A range's start is already in the list (or is the initial 0), so it is not appended again.
 inline void AppendRange(ParserState *p, int32_t end) {
     if (p->lastValue > end) {
@@ -27,11 +46,7 @@ inline void AppendRange(ParserState *p, int32_t end) {
 // A count of n appends its item or group n - 1 more times: the first copy is already there.
 inline void AppendRepeats(ParserState *p, int32_t n) {
     if (p->groupClosed) {
-        if (p->groupStart <= p->groupEnd) {  // an empty group repeats nothing, however often
-            for (int32_t r = 1; r < n && !ListFull(p); ++r) {
-                for (int32_t i = p->groupStart; i <= p->groupEnd && !ListFull(p); ++i) Append(p, p->list[i]);
-            }
-        }
+        if (p->groupStart <= p->groupEnd) AppendGroupCopies(p, n - 1);  // an empty group repeats nothing
     } else {
         for (int32_t r = 1; r < n && !ListFull(p); ++r) Append(p, p->lastValue);
     }
