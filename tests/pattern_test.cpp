@@ -126,6 +126,30 @@ TEST(Pattern, ListKeepsTheFirstItemsOfALongerExpansion) {
     }());
 }
 
+// The list is the caller's array of kMaxFrames numbers: a parse that fills it to its last entry,
+// by any of the ways items are appended, writes nothing beyond it.
+TEST(Pattern, WritesNothingPastTheList) {
+    const int32_t kGuard = 16;
+    const int32_t kUntouched = -123456789;
+    const char *fillers[] = {
+        "1-9999,7",        // a frame
+        "1-9998,5-6",      // a range
+        "1-9998,7x3",      // a number's copies
+        "1-9996,(1,2)x2",  // a group's copies, each of them
+        "1-9997,(1,2)x2",  // the copies of a group, cut where the list ends
+        "1-9998,a2",       // a letter and its count
+    };
+    const VariableValues values = TensValues();
+    for (const char *text : fillers) {
+        std::vector<int32_t> storage(kMaxFrames + kGuard, kUntouched);
+        int32_t count = -1;
+        ParsePattern(text, &values, storage.data(), &count);
+        EXPECT_EQ(count, kMaxFrames) << text;
+        for (int32_t i = kMaxFrames; i < kMaxFrames + kGuard; ++i)
+            EXPECT_EQ(storage[size_t(i)], kUntouched) << text << ": entry " << i;
+    }
+}
+
 // Each of these would iterate ten million times per count or range if the full list did
 // not stop the iteration; they must come back with a full list all the same.
 TEST(Pattern, HugeCountsAndRangesStopAtTheFullList) {
