@@ -86,15 +86,6 @@ void PutWord(Words *w, const char *pattern, const ReadingNote &note) {
     PutAdvice(w, pattern, note, kLabel);
 }
 
-// From the start of the first of the two spans to the end of the later one: カット1, 2回, )3.
-TextSpan Around(TextSpan text, TextSpan other) {
-    if (other.bytes == 0) return text;
-    int32_t start = text.offset < other.offset ? text.offset : other.offset;
-    int32_t end = text.offset + text.bytes > other.offset + other.bytes ? text.offset + text.bytes
-                                                                        : other.offset + other.bytes;
-    return TextSpan{start, end - start};
-}
-
 // 「カット1 の 1 を、フレーム番号として読みます」, 「Aメロ の A を、数値欄 a の値として読みます」.
 void PutPartReadAs(Words *w, const char *pattern, const ReadingNote &note) {
     PutTyped(w, pattern, Around(note.text, note.other));

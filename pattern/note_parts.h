@@ -12,6 +12,16 @@ constexpr int kWordBoxes = 8;               // the letters a to h
 // The first characters of span, at most limit, and in *cut whether more follow.
 TextSpan ShownPart(const char *text, TextSpan span, int limit, bool *cut);
 
+// From the start of the first of two spans to the end of the later one (カット1, 2回, )3); a
+// span without bytes adds nothing.
+inline TextSpan Around(TextSpan text, TextSpan other) {
+    if (other.bytes == 0) return text;
+    int32_t start = text.offset < other.offset ? text.offset : other.offset;
+    int32_t end = text.offset + text.bytes > other.offset + other.bytes ? text.offset + text.bytes
+                                                                        : other.offset + other.bytes;
+    return TextSpan{start, end - start};
+}
+
 // The characters of span that a note names, at most capacity - 1 bytes and a NUL: all but a
 // lead byte without its second byte, which is no character anyone typed and would join the
 // words after it into another, and a control byte, named as a space. Returns the bytes.

@@ -110,14 +110,20 @@ void NoteCountMark(NoteTracker *t, TextPlace c, bool announces);  // false: a co
 void NoteLetter(NoteTracker *t, TextPlace c, int box);
 void NoteCloseWaited(NoteTracker *t, TextPlace c, CloseReading reading);
 
+// A letter alone, glued to nothing before it and going on in nothing at next, is no word: its
+// run has ended. The common case (a2, x3) ends here.
+inline void EndLoneLetter(NoteTracker *t, TextPlace next) {
+    const LatinRun &run = t->run;
+    if (t->inRun && run.letters == 1 && !run.gluedBefore && !t->rangeAtLetterWaits &&
+        EndOf(run.place) != next.offset)
+        t->inRun = false;
+}
+
 // Whether nothing waits for a character at c: no note, and no run of Latin letters but a letter
 // alone that c does not go on (a2, x3), which then has ended.
 inline bool NothingWaits(NoteTracker *t, TextPlace c) {
     if (t->waits || t->letterWaits) return false;
-    const LatinRun &run = t->run;
-    if (t->inRun && run.letters == 1 && !run.gluedBefore && !t->rangeAtLetterWaits &&
-        EndOf(run.place) != c.offset)
-        t->inRun = false;
+    EndLoneLetter(t, c);
     return !t->inRun;
 }
 

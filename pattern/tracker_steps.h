@@ -40,12 +40,7 @@ inline bool IsItem(const Arrival &a) {
 void Settle(NoteTracker *t, const Arrival &next);
 
 inline void Arrive(NoteTracker *t, const Arrival &next) {
-    // A letter alone, glued to nothing before it and going on in nothing right behind it, is no
-    // word: the common case (a2, x3) ends here.
-    const LatinRun &run = t->run;
-    if (t->inRun && run.letters == 1 && !run.gluedBefore && !t->rangeAtLetterWaits &&
-        !Adjacent(run.place, next.place))
-        t->inRun = false;
+    EndLoneLetter(t, next.place);
     if (t->inRun || t->waits || t->letterWaits) Settle(t, next);
 }
 

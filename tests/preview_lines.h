@@ -4,15 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "noted_parse.h"
 #include "pattern/pattern.h"
 
 // a = a, the other boxes empty (1).
-inline VariableValues ValuesWithA(int32_t a) {
-    VariableValues values;
-    for (int i = 0; i < kVariableCount; ++i) values.value[i] = 1;
-    values.value[0] = a;
-    return values;
-}
+inline VariableValues ValuesWithA(int32_t a) { return BoxesOf({{0, a}}); }
 
 // The preview's lines, split at its CR LF.
 inline std::vector<std::string> Lines(const std::string &text) {

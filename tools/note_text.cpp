@@ -57,14 +57,9 @@ void WriteWord(Line *line, const ReadingNote &note) {
     Advise(line, note, "if it is a label");
 }
 
-// "1" in "カット1" and its like: a part of the characters around it, from the start of the
-// first of two spans to the end of the later one.
+// "1" in "カット1" and its like: a part of the characters around it.
 std::string PartOf(Line *line, const ReadingNote &note, TextSpan first, TextSpan second) {
-    if (second.bytes == 0) second = first;
-    int32_t start = first.offset < second.offset ? first.offset : second.offset;
-    int32_t end = first.offset + first.bytes > second.offset + second.bytes ? first.offset + first.bytes
-                                                                            : second.offset + second.bytes;
-    return Typed(line, note.text) + " in " + Typed(line, TextSpan{start, end - start});
+    return Typed(line, note.text) + " in " + Typed(line, Around(first, second));
 }
 
 std::string PartOf(Line *line, const ReadingNote &note) { return PartOf(line, note, note.text, note.other); }
