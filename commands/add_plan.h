@@ -2,7 +2,7 @@
 // the add command and the panel's preview follow, so that the two can never disagree.
 #pragma once
 
-#include "pattern/pattern.h"
+#include "notes/reading_notes.h"
 
 // The pattern's expansion and which of its items the add command keeps. An item is kept when
 // it names a frame that exists at the moment of its copy: one of the clip's frames or a copy

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "pattern/pattern.h"
+#include "notes/reading_notes.h"
 #include "tests/note_claims.h"
 
 namespace {

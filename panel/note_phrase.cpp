@@ -4,7 +4,7 @@
 
 #include "decimal_text.h"
 #include "note_words.h"
-#include "pattern/note_parts.h"
+#include "notes/note_parts.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "pattern/reading_notes.h"
+#include "notes/reading_notes.h"
 
 constexpr int kNotePhraseBytes = 512;  // the longest phrase, its NUL included, with room to spare
 

@@ -65,6 +65,11 @@ inline char CharacterMeaning(const char *text, int bytes, DashReading dash) {
     return dash == kDashAsMinus ? '-' : '\0';
 }
 
+// Whether the two-byte character at the start of text is ×, a count mark that is no letter.
+inline bool IsMultiplicationSign(const char *text) {
+    return static_cast<unsigned char>(text[0]) == 0x81 && static_cast<unsigned char>(text[1]) == 0x7E;
+}
+
 // What a character stands for in the words around a pattern, which the parser skips: the
 // reading notes tell labels and decorations from the language by these.
 enum CharacterKind {

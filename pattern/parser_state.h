@@ -1,11 +1,11 @@
-// The parser's state during one expansion, shared by the scan and by what it tells the notes.
-// Internal to the parser.
+// The parser's state during one expansion, shared by the scan and by what it records. Internal
+// to the parser.
 #pragma once
 
 #include <stdint.h>
 
-#include "note_tracker.h"
 #include "pattern.h"
+#include "reading_record.h"
 
 struct ParserState {
     int32_t *list;
@@ -26,8 +26,17 @@ struct ParserState {
     int32_t groupStart;
     int32_t groupEnd;
 
-    // What the notes are told, and where the text's items stand, which the tracker reads: kept
-    // only while they are told.
-    NoteTracker *tracker;
-    ReadPlaces places;
+    // What is recorded, kept only while a record is asked for: the tokens that the next
+    // decisions link to.
+    ReadToken *tokens;        // the record's
+    uint64_t *standsOut;      // the record's
+    ReadToken *next;          // where the next token goes
+    uint16_t loneLead;        // the first lone lead byte's token
+    int32_t numberOffset;     // where the digits being read start
+    int32_t numberCharacter;  // and their character
+    uint16_t itemToken;       // the item lastValue came from; kNoToken: the initial 0
+    uint16_t announcerToken;  // the count mark or letter that announced the pending count
+    uint16_t rangeMarkToken;  // the mark that began the pending range
+    uint16_t closeToken;      // the ')' of the group that a count would repeat
+    uint16_t openTokens[kMaxGroupDepth];
 };

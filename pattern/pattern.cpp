@@ -2,8 +2,8 @@
 
 #include "byte_table.h"
 #include "cp932_chars.h"
+#include "parser_recording.h"
 #include "parser_state.h"
-#include "parser_telling.h"
 
 namespace {
 
@@ -53,45 +53,46 @@ inline void AppendRepeats(ParserState *p, int32_t n) {
     p->countPending = false;
 }
 
-template <bool kNoting>
+template <bool kRecording>
 inline void CompleteNumber(ParserState *p) {
     int32_t n = p->digitValue;
     p->digitValue = 0;
     p->digitCount = 0;
+    if constexpr (kRecording) RecordNumber(p, n);
     if (p->rangePending) {
-        if constexpr (kNoting) TellRangeEnd(p, n);
         AppendRange(p, n);
     } else if (p->countPending) {
-        if constexpr (kNoting) TellCount(p, n);
         AppendRepeats(p, n);
     } else {
-        if constexpr (kNoting) TellFrame(p, n);
         Append(p, n);
         p->lastValue = n;
         p->groupClosed = false;
     }
 }
 
-inline void OpenGroup(ParserState *p) {
+// Returns whether a group opened: beyond kMaxGroupDepth the '(' is ignored.
+inline bool OpenGroup(ParserState *p) {
     if (p->groupDepth == kMaxGroupDepth) {
         ++p->ignoredDepth;
-        return;
+        return false;
     }
     p->groupStack[p->groupDepth++] = p->count;
     p->groupClosed = false;
     p->rangePending = false;
+    return true;
 }
 
-inline void CloseGroup(ParserState *p) {
+inline TokenReading CloseGroup(ParserState *p) {
     if (p->ignoredDepth > 0) {
         --p->ignoredDepth;
-        return;
+        return kReadCloseIgnored;
     }
-    if (p->groupDepth == 0) return;  // nothing open: a byte without meaning
+    if (p->groupDepth == 0) return kReadClosedNothing;  // nothing open: a byte without meaning
     p->groupStart = p->groupStack[--p->groupDepth];
     p->groupEnd = p->count - 1;
     p->groupClosed = true;
     p->rangePending = false;
+    return p->groupStart <= p->groupEnd ? kReadClosedGroup : kReadClosedEmpty;
 }
 
 inline void UseVariable(ParserState *p, int box) {
@@ -104,36 +105,55 @@ inline void UseVariable(ParserState *p, int box) {
 }
 
 // One byte other than a digit, after any number before it has been completed, by the
-// language's table. Returns false at the end.
-inline bool InterpretByte(ParserState *p, unsigned char b, ByteClass byteClass) {
+// language's table; recorded at its place when a record is asked for. Returns false at the end.
+template <bool kRecording>
+inline bool InterpretByte(ParserState *p, unsigned char b, ByteClass byteClass, const TokenPlace &place) {
     switch (byteClass) {
     case kByteEnd:
+        if constexpr (kRecording) RecordEnd(p, place);
         return false;
-    case kByteDigit:  // read by the scan
+    case kByteDigit:  // NOLINT(bugprone-branch-clone): without a record, as the next: read by the scan
     case kByteSpace:
+        if constexpr (kRecording) RecordPlain(p, place, kByteSpace, kReadSpace);
+        break;
     case kByteOther:  // other letters and punctuation, control bytes, characters without meaning
+        if constexpr (kRecording) RecordSkipped(p, place, b);
         break;
-    case kByteOpen:
-        OpenGroup(p);
+    case kByteOpen: {
+        bool opened = OpenGroup(p);
+        if constexpr (kRecording) RecordOpen(p, place, opened);
         break;
-    case kByteClose:
-        CloseGroup(p);
+    }
+    case kByteClose: {
+        TokenReading reading = CloseGroup(p);
+        if constexpr (kRecording) RecordClose(p, place, reading);
         break;
-    case kByteCountMark:
+    }
+    case kByteCountMark: {
+        bool again = p->countPending;
         p->countPending = true;
         p->rangePending = false;
+        if constexpr (kRecording) RecordCountMark(p, place, b, again);
         break;
+    }
     case kByteSeparator:
         p->groupClosed = false;
         p->rangePending = false;
+        if constexpr (kRecording) RecordPlain(p, place, kByteSeparator, kReadSeparator);
         break;
-    case kByteRangeMark:
+    case kByteRangeMark: {
+        bool goesOn = p->rangePending;
         p->rangePending = true;
         p->groupClosed = false;
+        if constexpr (kRecording) RecordRangeMark(p, place, goesOn);
         break;
-    case kByteLetter:
+    }
+    case kByteLetter: {
+        bool cancels = p->rangePending;
         UseVariable(p, LetterBox(b));
+        if constexpr (kRecording) RecordLetter(p, place, b, cancels);
         break;
+    }
     }
     return true;
 }
@@ -153,20 +173,23 @@ unsigned char TableByte(const char *text, int bytes, unsigned char previous) {
     return meaning != '\0' ? static_cast<unsigned char>(meaning) : kWithoutMeaning;
 }
 
-// The scan, with or without notes: a parse that wants none does not pay for them.
-template <bool kNoting>
-int32_t Scan(const char *text, const VariableValues *values, int32_t *list, ReadingNotes *notes) {
+// The scan, with or without a record: a parse that wants none does not pay for it.
+template <bool kRecording>
+int32_t Scan(const char *text, const VariableValues *values, int32_t *list, ReadingRecord *record) {
     ParserState state = {};  // a local of the scan, so that its fields can live in registers
     ParserState *p = &state;
     p->list = list;
     p->values = values;
-    NoteTracker tracker;  // unused by a parse that wants no notes
-    if constexpr (kNoting) {
-        p->tracker = &tracker;
-        p->places.lastNonSpace = kByteEnd;  // the start of the text
-        p->places.meaningClass = kByteEnd;
-        p->places.meaningBeforeFrameClass = kByteEnd;
-        StartNotes(&tracker, text, values->value, &p->places, notes);
+    if constexpr (kRecording) {
+        p->tokens = record->tokens;
+        p->next = record->tokens;
+        p->standsOut = record->standsOut;
+        for (uint64_t &word : record->standsOut) word = 0;
+        p->loneLead = kNoToken;
+        p->itemToken = kNoToken;
+        p->announcerToken = kNoToken;
+        p->rangeMarkToken = kNoToken;
+        p->closeToken = kNoToken;
     }
     unsigned char previous = kWithoutMeaning;  // the table byte of the character before
     int32_t character = 0;                     // counted from 1, as the panel counts them
@@ -179,10 +202,15 @@ int32_t Scan(const char *text, const VariableValues *values, int32_t *list, Read
             b = TableByte(at, bytes, previous);
         }
         previous = b;
-        if constexpr (kNoting) ++character;
+        if constexpr (kRecording) ++character;
         if (IsDigitByte(b)) {
+            if constexpr (kRecording) {
+                if (p->digitCount == 0) {
+                    p->numberOffset = int32_t(at - text);
+                    p->numberCharacter = character;
+                }
+            }
             for (;;) {  // the ASCII digits behind this one are read here, each a byte
-                if constexpr (kNoting) TellDigit(p, TextPlace{character, int32_t(at - text), bytes});
                 if (p->digitCount < kMaxDigits) {  // digits beyond the seventh are dropped
                     p->digitValue = p->digitValue * 10 + (b - '0');
                     ++p->digitCount;
@@ -192,34 +220,28 @@ int32_t Scan(const char *text, const VariableValues *values, int32_t *list, Read
                 at += bytes;
                 bytes = 1;
                 b = next;
-                if constexpr (kNoting) ++character;
+                if constexpr (kRecording) ++character;
             }
             continue;
         }
-        if (p->digitCount > 0) CompleteNumber<kNoting>(p);
-        ByteClass byteClass = ClassOf(b);
-        if constexpr (kNoting) {
-            TextPlace place = {character, int32_t(at - text), bytes};
-            TelledByte before = BeforeByte(p);
-            bool more = InterpretByte(p, b, byteClass);
-            TellByte(p, b, byteClass, place, before);
-            if (!more) break;
-        } else if (!InterpretByte(p, b, byteClass)) {
-            break;
-        }
+        if (p->digitCount > 0) CompleteNumber<kRecording>(p);
+        TokenPlace place = {at, int32_t(at - text), character, bytes};
+        if (!InterpretByte<kRecording>(p, b, ClassOf(b), place)) break;
+    }
+    if constexpr (kRecording) {
+        int32_t recorded = int32_t(p->next - p->tokens);
+        record->complete = recorded > 0 && p->tokens[recorded - 1].kind == kByteEnd;
+        record->count = record->complete ? recorded : 0;
+        record->loneLead = p->loneLead;
     }
     return p->count;
 }
 
 }  // namespace
 
-void ParsePatternNoting(const char *text, const VariableValues *values, int32_t list[kMaxFrames],
-                        int32_t *count, ReadingNotes *notes) {
-    if (notes == nullptr) {
-        *count = Scan<false>(text, values, list, nullptr);
-        return;
-    }
-    *count = Scan<true>(text, values, list, notes);
+void ParsePatternRecording(const char *text, const VariableValues *values, int32_t list[kMaxFrames],
+                           int32_t *count, ReadingRecord *record) {
+    *count = Scan<true>(text, values, list, record);
 }
 
 void ParsePattern(const char *text, const VariableValues *values, int32_t list[kMaxFrames], int32_t *count) {

@@ -3,14 +3,13 @@
 
 #include <stdint.h>
 
-#include "reading_notes.h"
+#include "reading_record.h"
 
-constexpr int kMaxFrames = 10000;                             // items a FrameList holds
-constexpr int kMaxDigits = 7;                                 // digits kept of one number
-constexpr int kMaxGroupDepth = 50;                            // groups that may be open at once
-constexpr int kVariableCount = 8;                             // letters a to h
-constexpr int kMaxPatternBytes = 9999;                        // the most text the pattern box delivers
-constexpr int kMaxReadingNotes = 2 * (kMaxPatternBytes + 1);  // no character gives more than two
+constexpr int kMaxFrames = 10000;       // items a FrameList holds
+constexpr int kMaxDigits = 7;           // digits kept of one number
+constexpr int kMaxGroupDepth = 50;      // groups that may be open at once
+constexpr int kVariableCount = 8;       // letters a to h
+constexpr int kMaxPatternBytes = 9999;  // the most text the pattern box delivers
 
 // The numbers bound to the letters a to h, index 0 for a. Never 0 when they come from the panel.
 struct VariableValues {
@@ -33,8 +32,10 @@ struct FrameList {
 // ')' with no open group is ignored. *count is written once, at the end.
 void ParsePattern(const char *text, const VariableValues *values, int32_t list[kMaxFrames], int32_t *count);
 
-// The same, and the readings of the text that its writer likely did not mean, into notes: the
-// first notes->capacity of them in the order of the text, and how many there are. The list is
-// the one ParsePattern makes; a null notes asks for none.
-void ParsePatternNoting(const char *text, const VariableValues *values, int32_t list[kMaxFrames],
-                        int32_t *count, ReadingNotes *notes);
+static_assert(kRecordBytes == kMaxPatternBytes, "a record holds what the pattern box delivers");
+
+// The same list, and what the parser read into record: each token of the text with what was
+// decided on it (pattern/reading_record.h). A text longer than kRecordBytes leaves the record
+// empty and incomplete.
+void ParsePatternRecording(const char *text, const VariableValues *values, int32_t list[kMaxFrames],
+                           int32_t *count, ReadingRecord *record);

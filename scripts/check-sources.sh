@@ -31,7 +31,7 @@ missing() {
     fi
 }
 
-mapfile -t sources < <(find pattern host commands panel plugin tools simhost tests bench fuzz \
+mapfile -t sources < <(find pattern notes host commands panel plugin tools simhost tests bench fuzz \
     -name '*.cpp' -o -name '*.h' | sort)
 # The portable code is the core's one list in CMakeLists.txt; tools/ is built on it.
 mapfile -t portable < <(sed -n '/^set(VENNICK_CORE_SOURCES/,/)/p' CMakeLists.txt | grep -o '[a-z_]*/[a-z0-9_]*\.cpp'

@@ -8,8 +8,8 @@
 
 #include "pattern/byte_table.h"
 #include "pattern/cp932_chars.h"
-#include "pattern/note_parts.h"
-#include "pattern/pattern.h"
+#include "notes/note_parts.h"
+#include "notes/reading_notes.h"
 #include "tools/fixed_text.h"
 
 namespace claims {

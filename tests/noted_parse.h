@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "commands/add_plan.h"
-#include "pattern/pattern.h"
+#include "notes/reading_notes.h"
 
 struct NotedParse {
     std::vector<int> frames;

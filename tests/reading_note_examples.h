@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pattern/pattern.h"
+#include "notes/reading_notes.h"
 
 struct ReadingNoteExample {
     const char *pattern;

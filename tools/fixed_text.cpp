@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "pattern/note_parts.h"
+#include "notes/note_parts.h"
 
 std::string FixedText(const char *text, const ReadingNote *notes, int32_t count) {
     std::vector<const NoteReplacement *> fixes;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "pattern/reading_notes.h"
+#include "notes/reading_notes.h"
 
 // text (code page 932) with every replacement that notes[0 .. count - 1] propose put in, in the
 // order of the text; one that overlaps a replacement before it is left out.

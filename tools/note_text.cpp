@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "pattern/note_parts.h"
+#include "notes/note_parts.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <stdio.h>
 
 #include "cp932_names.h"
-#include "pattern/reading_notes.h"
+#include "notes/reading_notes.h"
 
 // Writes "vennick-expand: note at character N: TEXT" and a line break to err for note, a note
 // of the code page 932 pattern, naming the characters as names turns them back.

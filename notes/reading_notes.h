@@ -1,36 +1,23 @@
 // Readings of a pattern that its writer likely did not mean, each at the character where it
-// stands, so that the panel and vennick-expand can say why before anything is appended. The
-// parser tells the notes what it decided; a note never changes a frame.
+// stands, so that the panel and vennick-expand can say why before anything is appended. Each
+// kind is one rule over what the parser read (pattern/reading_record.h); a note never changes a
+// frame.
 #pragma once
 
 #include <stdint.h>
 
-enum ReadingNoteKind {
-    kNoteWordLetters,          // a word of Latin letters whose a to h or x are read (ED, fade, Mix)
-    kNoteLetterInWord,         // a letter a to h glued to a word of kana or kanji (Aメロ)
-    kNoteNumberInWord,         // a frame number glued to a word (カット1, v2, #1, No.1, 1話)
-    kNoteCountInWords,         // a frame number that counts in words (2回, 3倍)
-    kNoteKanaForLetter,        // あ え ア エ ｱ ｴ right before a frame number: a or e in a kana mode
-    kNoteDashNotRangeMark,     // ー ‐ ― ｰ before a frame number, at the start or behind , . ( )
-    kNoteRangeAcrossWord,      // a range whose end stands behind characters other than spaces
-    kNoteRangeMarkBehindWord,  // a range mark right behind a word, so it goes on from before (サビ-50)
-    kNoteRangeEndsAtLetter,    // a range mark that a letter cancels (b-a)
-    kNoteRangeWithoutEnd,      // a range mark with nothing but spaces behind it (100-)
-    kNoteCountOfRangeEnd,      // a count that repeats only a range's last number (1-5x2)
-    kNoteCountWithoutMark,     // a number read as a letter's count though apart from it (a,5)
-    kNoteCountOfNothing,       // a count with nothing before it, which repeats 0 (x2 first)
-    kNoteNumberBehindBracket,  // a frame number right behind the ')' of a group ((1,2)3)
-    kNoteQuestionMark,         // ? or ？ between two numbers (1?5: a pasted 〜 or −)
-    kNoteCloseWithoutGroup,    // a ')' that closes no group
-};
+#include "note_kind.h"
+#include "pattern/pattern.h"
 
-constexpr int kNoteKinds = kNoteCloseWithoutGroup + 1;
+constexpr int kMaxReadingNotes = 2 * (kMaxPatternBytes + 1);  // no character gives more than two
 
 // Bytes of the pattern text: text[offset .. offset + bytes - 1], whole characters.
 struct TextSpan {
     int32_t offset;
     int32_t bytes;
 };
+
+inline int32_t EndOf(TextSpan span) { return span.offset + span.bytes; }
 
 // Other text for some characters of the pattern: replaced gives way to head, then the
 // characters kept as typed, then tail, then count in decimal when it is above 0. A replaced
@@ -49,7 +36,7 @@ struct NoteReplacement {
 //   other   the count word (count in words), the range's end (range across a word, range mark
 //           behind a word), the letter (range ends at a letter, count without a mark), the
 //           range as typed where it can be named (count of a range's end), the ')' (number
-//           behind a bracket)
+//           behind a bracket), the word around (a letter or number in a word)
 //   item    the count's digits (count of a range's end, count of nothing); the range whose
 //           last number a count without a mark repeats, when it is not the letter's value; the
 //           word before the mark (range mark behind a word)
@@ -70,11 +57,17 @@ struct ReadingNote {
     NoteReplacement fix;
 };
 
-// Where the parser writes notes: the first capacity of them in the order of the text, and how
-// many there are in all.
+// Where the notes go: the first capacity of them in the order of the text, and how many there
+// are in all.
 struct ReadingNotes {
     ReadingNote *notes;
     int32_t capacity;
     int32_t kept;   // notes[0 .. kept - 1]
     int32_t total;  // every note of the text, the kept ones included
 };
+
+// Expands the text as ParsePattern does, and writes its notes into notes: the first
+// notes->capacity of them in the order of the text, and how many there are. A null notes asks
+// for none; a text longer than kMaxPatternBytes, more than the pattern box delivers, gets none.
+void ParsePatternNoting(const char *text, const VariableValues *values, int32_t list[kMaxFrames],
+                        int32_t *count, ReadingNotes *notes);

@@ -1,10 +1,10 @@
 #include "note_making.h"
 
-ReadingNote MakeNote(ReadingNoteKind kind, TextPlace at) {
+ReadingNote MakeNote(const NoteContext &c, ReadingNoteKind kind, int32_t at) {
     ReadingNote note = {};
     note.kind = kind;
-    note.character = at.character;
-    note.text = SpanOf(at);
+    note.character = c.tokens[at].character;
+    note.text = SpanOf(c, at);
     note.letter = -1;
     return note;
 }
@@ -33,10 +33,11 @@ NoteReplacement Replacement(TextSpan replaced, const char *head, TextSpan kept, 
     return fix;
 }
 
-// Most notes arrive in the order of the text, but some are known only once what follows them
-// is read. When the storage is full, a note that stands earlier than the last kept one takes
-// its place.
-void AddNote(ReadingNotes *notes, const ReadingNote &note, bool withoutFix) {
+// The rules run in the order of the text, but a note may stand before the token its rule
+// starts at (a count's note at its mark). When the storage is full, a note that stands earlier
+// than the last kept one takes its place.
+void Keep(const NoteContext &c, const ReadingNote &note) {
+    ReadingNotes *notes = c.notes;
     ++notes->total;
     if (notes->capacity <= 0) return;
     int32_t i = notes->kept;
@@ -49,5 +50,5 @@ void AddNote(ReadingNotes *notes, const ReadingNote &note, bool withoutFix) {
     for (; i > 0 && notes->notes[i - 1].character > note.character; --i)
         notes->notes[i] = notes->notes[i - 1];
     notes->notes[i] = note;
-    if (withoutFix) notes->notes[i].fix.proposed = false;
+    if (c.loneLeadEnd >= 0 && note.fix.replaced.offset >= c.loneLeadEnd) notes->notes[i].fix.proposed = false;
 }

@@ -1,7 +1,7 @@
 #include "note_parts.h"
 
-#include "byte_table.h"
-#include "cp932_chars.h"
+#include "pattern/byte_table.h"
+#include "pattern/cp932_chars.h"
 
 namespace {
 

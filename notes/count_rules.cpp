@@ -1,0 +1,76 @@
+// The notes on counts: one that repeats a range's last number, one that a letter announced
+// though it stands apart, one with nothing before it; and a ')' that closes nothing.
+#include "latin_runs.h"
+#include "note_making.h"
+#include "note_rules.h"
+#include "range_reading.h"
+
+namespace {
+
+// A count of a value, with its announcer and what it repeats, unless it is a word's own.
+bool ValueCountMayNote(const NoteContext &c, int32_t i) {
+    return IsReading(c, i, kReadValueCount) && !CountedInWord(c, Linked(c.tokens[i].with), i);
+}
+
+}  // namespace
+
+// 1-5x2: a count that repeats only the last number of a range, which brackets would repeat whole.
+void NoteCountOfRangeEnd(const NoteContext &c, int32_t i) {
+    if (!ValueCountMayNote(c, i)) return;
+    const ReadToken &t = c.tokens[i];
+    int32_t mark = Linked(t.with);
+    int32_t range = Linked(t.link);
+    if (!Is(c, mark, kByteCountMark) || !IsReading(c, range, kReadRangeEnd)) return;
+    if ((t.flags & kTokenCountedAgain) != 0 || t.value < 2 || !RangeHoldsMore(c, range)) return;
+    if (!NoteWanted(c, mark)) return;
+    ReadingNote note = MakeNote(c, kNoteCountOfRangeEnd, mark);
+    note.item = SpanOf(c, i);
+    note.number = c.tokens[range].value;
+    note.count = t.value;
+    // The brackets' group is what the count repeats only when nothing with a meaning stands
+    // between the range, the mark and the count.
+    if (RangeNameable(c, range) && MeaningBefore(c, mark) == range && MeaningBefore(c, i) == mark) {
+        note.other = RangeSpan(c, range);
+        note.shown = Joined(note.other, note.item);
+        if ((t.flags & kTokenGroupsFull) == 0) note.fix = Replacement(note.other, "(", note.other, ")");
+    }
+    Keep(c, note);
+}
+
+// a,5: a number read as a letter's count though something stands between, which a count right
+// behind the letter would make a frame number, unless that appends the same.
+void NoteCountWithoutMark(const NoteContext &c, int32_t i) {
+    if (!ValueCountMayNote(c, i)) return;
+    const ReadToken &t = c.tokens[i];
+    int32_t letter = Linked(t.with);
+    int32_t repeated = Linked(t.link);
+    if (!Is(c, letter, kByteLetter) || EndOfToken(c, letter) == t.offset) return;
+    if ((t.value == 2 && ItemValue(c, repeated) == 2) || !NoteWanted(c, i)) return;
+    ReadingNote note = MakeNote(c, kNoteCountWithoutMark, i);
+    note.other = SpanOf(c, letter);
+    note.letter = BoxOf(c.tokens[letter]);
+    note.number = ItemValue(c, repeated);
+    note.count = t.value;
+    if (IsReading(c, repeated, kReadRangeEnd)) note.item = RangeSpan(c, repeated);
+    note.shown = Joined(note.other, note.text);
+    note.fix = Replacement(TextSpan{EndOf(note.other), 0}, "1");
+    Keep(c, note);
+}
+
+// x2 first: a count with nothing before it, which repeats the initial 0.
+void NoteCountOfNothing(const NoteContext &c, int32_t i) {
+    if (!ValueCountMayNote(c, i)) return;
+    const ReadToken &t = c.tokens[i];
+    int32_t mark = Linked(t.with);
+    if (!Is(c, mark, kByteCountMark) || t.link != kNoToken || t.value < 2 || !NoteWanted(c, mark)) return;
+    ReadingNote note = MakeNote(c, kNoteCountOfNothing, mark);
+    note.item = SpanOf(c, i);
+    note.count = t.value;
+    Keep(c, note);
+}
+
+// 1,2)x2: a ')' with no group open, skipped.
+void NoteCloseWithoutGroup(const NoteContext &c, int32_t i) {
+    if (IsReading(c, i, kReadClosedNothing) && NoteWanted(c, i))
+        Keep(c, MakeNote(c, kNoteCloseWithoutGroup, i));
+}

@@ -1,0 +1,65 @@
+// What stands around a token, in the few words that tell where a kind of note may start: the
+// pass over the record asks a kind's rule only at tokens whose surroundings it names, so that
+// the common token costs a compare or two. Internal to the notes.
+#pragma once
+
+#include <stdint.h>
+
+#include "record_view.h"
+
+enum NoteNear : uint16_t {
+    kNearAnything = 0,
+    kNearSkippedBefore = 1 << 0,      // the token right before is a skipped character
+    kNearCloseBefore = 1 << 1,        // a ')'
+    kNearPeriodBefore = 1 << 2,       // a separator right behind a skipped character (No.1)
+    kNearSkippedBehind = 1 << 3,      // the token right behind is a skipped character
+    kNearLatinBehind = 1 << 4,        // a Latin letter
+    kNearApart = 1 << 5,              // a range's end or a count not right behind its mark or letter
+    kNearMarkBehindSkipped = 1 << 6,  // a range's end whose mark stands right behind a skipped character
+    kNearRangeRepeated = 1 << 7,      // a count of a range's end
+    kNearNothingRepeated = 1 << 8,    // a count of nothing
+    kNearCancelledRange = 1 << 9,     // a token that dropped a pending range mark
+    kNearRangePending = 1 << 10,      // the end, with a range mark pending
+    kNearAlways = 1 << 15,            // what every token has: a row that asks for nothing around
+};
+
+// What stands around token i, as far as its class asks: the first and the last token are the
+// start and the end, so there is always a token on either side of one in between.
+inline uint16_t NearOf(const NoteContext &c, int32_t i) {
+    const ReadToken &t = c.tokens[i];
+    const ReadToken *before = i > 0 ? &c.tokens[i - 1] : nullptr;
+    const ReadToken *behind = i + 1 < c.count ? &c.tokens[i + 1] : nullptr;
+    uint16_t near = kNearAlways;
+    switch (t.kind) {
+    case kByteDigit:
+        if (t.reading == kReadFrame) {
+            if (before != nullptr && before->kind == kByteOther) near |= kNearSkippedBefore;
+            if (before != nullptr && before->kind == kByteClose) near |= kNearCloseBefore;
+            if (before != nullptr && before->kind == kByteSeparator && i > 1 &&
+                c.tokens[i - 2].kind == kByteOther)
+                near |= kNearPeriodBefore;
+            if (behind != nullptr && behind->kind == kByteOther) near |= kNearSkippedBehind;
+            return near;
+        }
+        if (t.with != kNoToken && t.with != i - 1) near |= kNearApart;
+        if (t.reading == kReadRangeEnd && t.with > 0 && t.with != kNoToken &&
+            c.tokens[t.with - 1].kind == kByteOther)
+            near |= kNearMarkBehindSkipped;
+        if (t.reading == kReadValueCount && t.link == kNoToken) near |= kNearNothingRepeated;
+        if (t.reading == kReadValueCount && t.link != kNoToken && c.tokens[t.link].reading == kReadRangeEnd)
+            near |= kNearRangeRepeated;
+        return near;
+    case kByteLetter:
+    case kByteCountMark:
+    case kByteOther:
+        if (before != nullptr && before->kind == kByteOther) near |= kNearSkippedBefore;
+        if (behind != nullptr && behind->kind == kByteOther) near |= kNearSkippedBehind;
+        if (behind != nullptr && IsLatin(*behind)) near |= kNearLatinBehind;
+        if ((t.flags & kTokenCancelledRange) != 0) near |= kNearCancelledRange;
+        return near;
+    case kByteEnd:
+        return t.with != kNoToken ? near | kNearRangePending : near;
+    default:
+        return near;
+    }
+}

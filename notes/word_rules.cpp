@@ -1,0 +1,84 @@
+// The notes on runs of Latin letters: a word whose letters are read, a letter glued to a word,
+// and a range that a letter cancels.
+#include "latin_runs.h"
+#include "note_making.h"
+#include "note_rules.h"
+
+namespace {
+
+// The run's note, which takes its letters away, or puts a space where digits would join.
+ReadingNote RunNote(const NoteContext &c, const LatinRun &run, ReadingNoteKind kind) {
+    ReadingNote note = MakeNote(c, kind, run.first);
+    note.text = SpanOf(c, run.first, run.last);
+    note.shown = note.text;
+    note.fix = Replacement(note.text, JoinsDigits(c, run) ? " " : "");
+    return note;
+}
+
+// The first item after the count: a frame, a range's end, a letter, or the end.
+int32_t ItemAfter(const NoteContext &c, int32_t count) {
+    for (int32_t i = count + 1; i < c.count; ++i) {
+        const ReadToken &t = c.tokens[i];
+        if (t.reading == kReadFrame || t.reading == kReadRangeEnd || t.kind == kByteLetter ||
+            t.kind == kByteEnd)
+            return i;
+    }
+    return c.count - 1;
+}
+
+}  // namespace
+
+// ED 100-120, Take2, Mix 5: a word holding letters a to h or x, which are read. A word whose
+// only letter with a meaning is x matters only where a count it announced repeats.
+void NoteWordLetters(const NoteContext &c, int32_t i) {
+    if (!StartsLatinRun(c, i)) return;
+    const LatinRun &run = LatinRunAt(c, i);
+    if (!IsWord(run)) return;
+    if (!run.hasBox) {
+        int32_t count = CountOfRun(c, run);
+        if (count == kNone || !CountRepeats(c, count)) return;
+    }
+    if (!NoteWanted(c, run.first)) return;
+    ReadingNote note = RunNote(c, run, kNoteWordLetters);
+    if (!run.hasBox) {
+        Keep(c, note);
+        return;
+    }
+    // Take2, cut1: the label's number goes with it, unless a range goes on from the count (ED1-24).
+    int32_t count = run.last + 1;
+    bool countFollows = IsReading(c, count, kReadValueCount) && Linked(c.tokens[count].with) >= run.first &&
+                        Linked(c.tokens[count].with) <= run.last &&
+                        Is(c, Linked(c.tokens[count].with), kByteLetter);
+    if (countFollows) {
+        int32_t next = ItemAfter(c, count);
+        bool rangeGoesOn =
+            IsReading(c, next, kReadRangeEnd) && !IsReading(c, Linked(c.tokens[next].link), kReadFrame);
+        if (!rangeGoesOn) note.fix.replaced = SpanOf(c, run.first, count);
+        note.shown = note.fix.replaced;
+    }
+    Keep(c, note);
+}
+
+// Aメロ, サビB: one letter a to h glued to a word, named with the word around it.
+void NoteLetterInWord(const NoteContext &c, int32_t i) {
+    if (!StartsLatinRun(c, i) || IsLatin(c, i + 1)) return;
+    const LatinRun &run = LatinRunAt(c, i);
+    if (!IsGluedLetter(run) || !NoteWanted(c, i)) return;
+    ReadingNote note = RunNote(c, run, kNoteLetterInWord);
+    note.letter = BoxOf(c.tokens[i]);
+    note.other =
+        run.gluedBefore ? SpanOf(c, WordStart(c, i - 1), i - 1) : SpanOf(c, i + 1, WordEnd(c, i + 1));
+    Keep(c, note);
+}
+
+// b-a: a letter where a range's end was due, which drops the range; a word's or a glued
+// letter's note says what its letters are instead.
+void NoteRangeEndsAtLetter(const NoteContext &c, int32_t i) {
+    if (!HasFlag(c, i, kTokenCancelledRange)) return;
+    const LatinRun &run = LatinRunAt(c, i);
+    if (IsWord(run) || IsGluedLetter(run) || !NoteWanted(c, Linked(c.tokens[i].with))) return;
+    ReadingNote note = MakeNote(c, kNoteRangeEndsAtLetter, Linked(c.tokens[i].with));
+    note.other = SpanOf(c, i);
+    note.letter = BoxOf(c.tokens[i]);
+    Keep(c, note);
+}
