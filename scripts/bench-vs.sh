@@ -1,71 +1,75 @@
 #!/usr/bin/env bash
-# Times this checkout's benchmark against another revision's, in turn on one core.
+# Times this checkout's benchmark against another revision's, row by row on one core.
 #
 #   scripts/bench-vs.sh REV [FILTER]
 #
-# Builds the benchmark of REV (in build/bench-vs/REV, from a worktree there) and this checkout's
-# (scripts/build-native.sh), then runs them in turn on the last core, REV first, for ROUNDS
-# rounds (4) of REPS repetitions (3) each. Each round gives each row its median over the
-# repetitions (STAT=min: its least); the table gives each row the median of those over the
-# rounds after the first, for both, and the ratio this / REV. FILTER is a --benchmark_filter
-# (every row by default).
+# Builds the benchmark of REV (in build/bench-vs/REV, from a worktree there; built again when
+# REV names another commit than the one built) and this checkout's (scripts/build-native.sh).
+# Then, for ROUNDS rounds (3), takes the rows in a random order and runs each row of the two
+# binaries one right after the other, which of them first drawn anew each time, on the last
+# core, REPS repetitions (3) a run. A row's figure for a binary is its least time over all its
+# repetitions and rounds; the table gives both and the ratio this / REV. FILTER is a
+# --benchmark_filter that chooses the rows (every row by default). REV may be HEAD: the same
+# code as this checkout's when it has no changes, so the ratios show how far the method is off.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 rev=${1:?usage: scripts/bench-vs.sh REV [FILTER]}
 filter=${2:-.}
-rounds=${ROUNDS:-4}
+rounds=${ROUNDS:-3}
 reps=${REPS:-3}
-stat=${STAT:-median}
 base_dir=build/bench-vs/$rev
+commit=$(git rev-parse --verify "$rev^{commit}")
 
-if [ ! -x "$base_dir/build/bench/vennick_bench" ]; then
+if [ ! -x "$base_dir/build/bench/vennick_bench" ] || [ "$(cat "$base_dir/commit" 2>/dev/null)" != "$commit" ]; then
     rm -rf "$base_dir"
     git worktree prune
-    git worktree add --detach "$base_dir/src" "$rev" >/dev/null
+    git worktree add --quiet --detach "$base_dir/src" "$commit"
     cmake -S "$base_dir/src" -B "$base_dir/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$base_dir/build" --target vennick_bench >/dev/null
+    cmake --build "$base_dir/build" --target vennick_bench -j "$(nproc)" >/dev/null
     git worktree remove --force "$base_dir/src"
+    echo "$commit" >"$base_dir/commit"
 fi
 scripts/build-native.sh >/dev/null
 
+# Both binaries run from paths of the same length, so that argv[0] and the environment (bash
+# exports the command's path as $_) move the stack by the same bytes for each.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/base" "$work/this"
+cp "$base_dir/build/bench/vennick_bench" "$work/base/vennick_bench"
+cp build/native/bench/vennick_bench "$work/this/vennick_bench"
+
+# The rows that FILTER chooses in either binary.
+sort -u <("$work/base/vennick_bench" --benchmark_list_tests --benchmark_filter="$filter") \
+    <("$work/this/vennick_bench" --benchmark_list_tests --benchmark_filter="$filter") >"$work/rows"
+
 core=$(($(nproc) - 1))
-runs=$(mktemp)
-trap 'rm -f "$runs"' EXIT
-for round in $(seq "$rounds"); do
-    for which in base this; do
-        bench=build/native/bench/vennick_bench
-        [ "$which" = base ] && bench=$base_dir/build/bench/vennick_bench
-        taskset -c "$core" "$bench" --benchmark_filter="$filter" --benchmark_repetitions="$reps" \
-            --benchmark_format=csv 2>/dev/null |
-            awk -F, -v round="$round" -v which="$which" \
-                '$1 ~ /^"/ && $1 !~ /_(mean|median|stddev|cv)"$/ { gsub(/"/, "", $1); print round, which, $1, $4 }' >>"$runs"
-    done
-done
+# One row of one binary: "which row time" for each repetition, the time in ns of CPU.
+run_row() {
+    local exact
+    exact="^$(sed 's/[][\\.*^$+?(){}|]/\\&/g' <<<"$2")\$"
+    taskset -c "$core" "$work/$1/vennick_bench" --benchmark_filter="$exact" \
+        --benchmark_repetitions="$reps" --benchmark_format=csv 2>/dev/null |
+        awk -F, -v which="$1" \
+            '$1 ~ /^"/ && $1 !~ /_(mean|median|stddev|cv)"$/ { gsub(/"/, "", $1); print which, $1, $4 }'
+}
+
+for _ in $(seq "$rounds"); do
+    while read -r row; do
+        if ((RANDOM % 2)); then order="base this"; else order="this base"; fi
+        for which in $order; do run_row "$which" "$row"; done
+    done < <(shuf "$work/rows")
+done >"$work/runs"
 
 printf "%-36s %10s %10s %7s\n" row "$rev µs" "this µs" ratio
-awk -v stat="$stat" '
-    function sorted(list, v,   n, i, j, t) {
-        n = split(list, v, " ")
-        for (i = 1; i <= n; ++i) for (j = i + 1; j <= n; ++j) if (v[j] + 0 < v[i] + 0) { t = v[i]; v[i] = v[j]; v[j] = t }
-        return n
-    }
-    function median(list,   v, n) { n = sorted(list, v); return v[int((n + 1) / 2)] }
-    function least(list,   v) { sorted(list, v); return v[1] }
-    { reps[$1, $2, $3] = reps[$1, $2, $3] " " $4; rows[$3] = 1; if ($1 > last) last = $1 }
+awk '
+    { if (!(($1, $2) in least) || $3 + 0 < least[$1, $2]) least[$1, $2] = $3 + 0; rows[$2] = 1 }
     END {
         for (row in rows) {
-            for (w = 0; w < 2; ++w) {
-                which = w ? "this" : "base"; perRound = ""
-                for (r = 2; r <= last; ++r)
-                    if ((r, which, row) in reps)
-                        perRound = perRound " " (stat == "min" ? least(reps[r, which, row]) : median(reps[r, which, row]))
-                figure[which] = perRound == "" ? "" : median(perRound)
-            }
-            if (figure["base"] == "" || figure["this"] == "") {
-                printf "%-36s %10s %10.1f %7s\n", row, "-", figure["this"] / 1000, "-"
-            } else {
-                printf "%-36s %10.1f %10.1f %7.3f\n", row, figure["base"] / 1000, figure["this"] / 1000, figure["this"] / figure["base"]
-            }
+            base = ("base", row) in least ? sprintf("%.1f", least["base", row] / 1000) : "-"
+            this = ("this", row) in least ? sprintf("%.1f", least["this", row] / 1000) : "-"
+            ratio = base != "-" && this != "-" ? sprintf("%.3f", least["this", row] / least["base", row]) : "-"
+            printf "%-36s %10s %10s %7s\n", row, base, this, ratio
         }
-    }' "$runs" | sort
+    }' "$work/runs" | sort
