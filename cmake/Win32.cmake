@@ -44,6 +44,8 @@ add_executable(vennick-host
   simhost/recording_host.cpp
   simhost/host_options.cpp
   simhost/panel_dump.cpp
+  simhost/message_loop.cpp
+  simhost/own_procedures.cpp
   simhost/screenshot.cpp
   simhost/vennick-host.cpp)
 target_include_directories(vennick-host PRIVATE ${PROJECT_SOURCE_DIR})

@@ -1,0 +1,18 @@
+// The simulated host's message loop and the keys that travel through it. By default the loop
+// is a plain one, which translates and dispatches every message; as a dialog-style one it
+// gives IsDialogMessage the settings window's messages first, as some hosts may.
+#pragma once
+
+#include <windows.h>
+
+// From now on the loop calls IsDialogMessage for the window first.
+void UseDialogLoop(HWND dialog);
+
+// Runs the loop until no message is waiting.
+void PumpMessages();
+
+// Presses Tab (with Shift held, Shift+Tab) on the control that has the focus and releases it,
+// as the keyboard does: each key message is queued for the window with the focus at that
+// moment and reaches it through the loop, where TranslateMessage makes the key's character.
+// Returns how many of those characters (WM_CHAR with a tab) the loop delivered.
+int PressTab(bool shift);
