@@ -14,6 +14,7 @@ add_library(vennick_objects OBJECT
   panel/settings_controls.cpp
   panel/selection_button.cpp
   panel/preview_line.cpp
+  panel/tab_order.cpp
   plugin/init_panel.cpp
   plugin/filter_window_proc.cpp
   plugin/filter_table.cpp

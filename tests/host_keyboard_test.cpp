@@ -1,0 +1,117 @@
+// The product DLL in the simulated host under Wine: Tab and Shift+Tab between the panel's
+// controls, in the host's plain message loop and in a dialog-style one that gives
+// IsDialogMessage every message first. Each key press travels through the loop as the
+// keyboard's would, and the host prints where the focus is after it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host_output.h"
+
+namespace {
+
+// The two loops: the host's default, and the dialog-style one.
+const std::vector<std::vector<std::string>> kLoops = {{}, {"--dialog-loop"}};
+
+std::string LoopName(const std::vector<std::string> &loop) { return loop.empty() ? "plain loop" : loop[0]; }
+
+HostRun HostInLoop(const std::vector<std::string> &loop, const std::vector<std::string> &args) {
+    std::vector<std::string> all = loop;
+    all.insert(all.end(), args.begin(), args.end());
+    return Host(all);
+}
+
+// The "key ..." and "focus ..." lines that the presses printed, in order.
+Lines KeyLines(const Lines &lines) {
+    Lines keys;
+    for (const std::string &line : lines) {
+        if (line.rfind("key ", 0) == 0 || line.rfind("focus ", 0) == 0) keys.push_back(line);
+    }
+    return keys;
+}
+
+// A place of the Tab order: the control by its place in creation order, as --texts numbers
+// them, and the text of an edit box, which Tab selects whole.
+struct Stop {
+    int created;
+    std::string control;  // class and id, as the host prints them
+    std::string boxText;
+};
+
+std::string FocusLine(const Stop &stop) {
+    std::string line = "focus " + std::to_string(stop.created) + " " + stop.control;
+    if (stop.control.rfind("edit ", 0) == 0) line += " selection 0 " + std::to_string(stop.boxText.size());
+    return line;
+}
+
+TEST(ProductInHost, TabAndShiftTabVisitTheControlsInReadingOrderInBothLoops) {
+    // Every box holds text, so that a box reached by Tab can show the whole of it selected.
+    const char *boxTexts[] = {"12", "345", "6", "7890", "1", "23", "456", "78901"};
+    std::vector<Stop> order = {{0, "edit id=1000", "1-3,a"},
+                               {1, "button id=1001", ""},
+                               {2, "button id=1002", ""},
+                               {19, "button id=1003", ""}};
+    for (int i = 0; i < 8; ++i) order.push_back({4 + 2 * i, "edit id=0", boxTexts[i]});
+
+    // The host watches what reaches each control's own window procedure, beneath the panel's.
+    std::vector<std::string> args = {"--watch-controls", "--frames", "100", "--pattern", "1-3,a"};
+    for (int i = 0; i < 8; ++i)
+        args.insert(args.end(), {"--set", std::string(1, char('a' + i)) + "=" + boxTexts[i]});
+    args.insert(args.end(), {"--focus", "0", "--texts"});
+    // Round the order forwards and back, past each end once.
+    Lines expected;
+    auto Press = [&](const char *key, const Stop &stop) {
+        args.push_back(std::string("--") + key);
+        // The key's character came through the loop, and no control's own procedure got it: an
+        // edit box would type it, or beep.
+        expected.push_back(std::string("key ") + key + " chars=1 reached=0");
+        expected.push_back(FocusLine(stop));
+    };
+    for (size_t i = 1; i <= order.size(); ++i) Press("tab", order[i % order.size()]);
+    for (size_t i = order.size(); i-- > 0;) Press("shift-tab", order[i]);
+    args.push_back("--texts");
+
+    for (const std::vector<std::string> &loop : kLoops) {
+        HostRun run = HostInLoop(loop, args);
+        ASSERT_EQ(run.exitCode, 0) << LoopName(loop);
+        // Each press moved the focus one place, never two or none.
+        EXPECT_EQ(KeyLines(run.lines), expected) << LoopName(loop);
+        // The tab characters typed nothing: every control holds what it held before the presses.
+        Lines before = TextsAt(run.lines, 0);
+        ASSERT_GT(before.size(), kPreview) << LoopName(loop);
+        for (const Stop &stop : order) {
+            if (!stop.boxText.empty())
+                EXPECT_EQ(before[size_t(stop.created)], stop.boxText) << LoopName(loop);
+        }
+        EXPECT_EQ(TextsAt(run.lines, 1), before) << LoopName(loop);
+        EXPECT_TRUE(NoRefusals(run.lines)) << LoopName(loop);
+    }
+}
+
+// Reached by Tab or Shift+Tab, a box looks at the clip's length again for the preview, as it
+// does when a click gives it the focus; a button asks nothing.
+TEST(ProductInHost, PreviewSeesAClipChangedMeanwhileWhenTabEntersABox) {
+    for (const std::vector<std::string> &loop : kLoops) {
+        // The editor shortens the clip behind the panel's back while the box of h has the focus.
+        HostRun run = HostInLoop(
+            loop, {"--frames", "100", "--pattern", "5-1", "--focus", "18", "--frames", "3", "--tab",
+                   "--texts", "--frames", "4", "--tab", "--texts", "--shift-tab", "--texts"});
+        ASSERT_EQ(run.exitCode, 0) << LoopName(loop);
+        EXPECT_EQ(KeyLines(run.lines), (Lines{"key tab chars=1", "focus 0 edit id=1000 selection 0 3",
+                                              "key tab chars=1", "focus 1 button id=1001",
+                                              "key shift-tab chars=1", "focus 0 edit id=1000 selection 0 3"}))
+            << LoopName(loop);
+        // Tab round the end into the pattern box; on to the add button; back into the pattern box.
+        EXPECT_EQ(PreviewAt(run.lines, 0),
+                  "3フレームを追加。クリップ3フレーム。スキップ2個（最初は5）。\n3 2 1")
+            << LoopName(loop);
+        EXPECT_EQ(PreviewAt(run.lines, 1), PreviewAt(run.lines, 0)) << LoopName(loop);
+        EXPECT_EQ(PreviewAt(run.lines, 2),
+                  "4フレームを追加。クリップ4フレーム。スキップ1個（最初は5）。\n4 3 2 1")
+            << LoopName(loop);
+        EXPECT_TRUE(NoRefusals(run.lines)) << LoopName(loop);
+    }
+}
+
+}  // namespace
