@@ -11,8 +11,8 @@ const char kHostUsage[] =
     "                        [--frames N] [--select S E] [--current I] [--not-editing | --editing V]\n"
     "                        [--pattern TEXT] [--set L=TEXT]...\n"
     "                        [--add] [--delete] [--click ID] [--command ID [CODE]]\n"
-    "                        [--host-command ID [CODE]] [--focus N] [--tab] [--shift-tab]\n"
-    "                        [--dump-panel] [--texts] [--screenshot FILE.bmp]\n"
+    "                        [--host-command ID [CODE]] [--focus N] [--click-in N]\n"
+    "                        [--tab] [--shift-tab] [--dump-panel] [--texts] [--screenshot FILE.bmp]\n"
     "Runs the actions in the order given, then prints the clip.\n";
 
 namespace {
@@ -125,9 +125,9 @@ bool ParseHostOptions(int argc, const char *const *argv, HostOptions *options, s
                 *problem = "--click wants a control id from 0 to 65535";
                 ok = false;
             }
-        } else if (option == "--focus") {
-            action.kind = ActionKind::Focus;
-            ok = TakeInt(&r, "--focus", &action.first);
+        } else if (option == "--focus" || option == "--click-in") {
+            action.kind = option == "--focus" ? ActionKind::Focus : ActionKind::ClickIn;
+            ok = TakeInt(&r, option.c_str(), &action.first);
         } else if (option == "--tab" || option == "--shift-tab") {
             action.kind = option == "--tab" ? ActionKind::Tab : ActionKind::ShiftTab;
         } else if (option == "--dump-panel") {

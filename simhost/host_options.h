@@ -17,6 +17,7 @@ enum class ActionKind {
     HostCommand,
     Click,
     Focus,
+    ClickIn,
     Tab,
     ShiftTab,
     DumpPanel,

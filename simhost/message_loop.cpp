@@ -57,3 +57,13 @@ int PressTab(bool shift) {
     }
     return tabCharacters;
 }
+
+void ClickInto(HWND control) {
+    RECT client = {};
+    GetClientRect(control, &client);
+    LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
+    PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    PumpMessages();
+    PostMessageA(control, WM_LBUTTONUP, 0, middle);
+    PumpMessages();
+}

@@ -16,3 +16,8 @@ void PumpMessages();
 // moment and reaches it through the loop, where TranslateMessage makes the key's character.
 // Returns how many of those characters (WM_CHAR with a tab) the loop delivered.
 int PressTab(bool shift);
+
+// Clicks into control with the left mouse button, in its middle: the press and the release are
+// queued for it and reach it through the loop, as a click's messages do. An edit box takes the
+// focus and puts its caret there.
+void ClickInto(HWND control);

@@ -141,14 +141,17 @@ void RunAction(const HostAction &action, HWND settings) {
     case ActionKind::Click:
         PressButton(action.first);
         break;
-    case ActionKind::Focus: {
+    case ActionKind::Focus:
+    case ActionKind::ClickIn: {
         HWND control = CaughtControlAt(action.first);
         if (control == nullptr) {
             Say("no control " + std::to_string(action.first));
-            break;
+        } else if (action.kind == ActionKind::Focus) {
+            SetFocus(control);
+            PumpMessages();
+        } else {
+            ClickInto(control);
         }
-        SetFocus(control);
-        PumpMessages();
         break;
     }
     case ActionKind::Tab:

@@ -93,22 +93,27 @@ TEST(ProductInHost, TabAndShiftTabVisitTheControlsInReadingOrderInBothLoops) {
 // does when a click gives it the focus; a button asks nothing.
 TEST(ProductInHost, PreviewSeesAClipChangedMeanwhileWhenTabEntersABox) {
     for (const std::vector<std::string> &loop : kLoops) {
-        // The editor shortens the clip behind the panel's back while the box of h has the focus.
+        // Each time, the editor changes the clip's length behind the panel's back first.
         HostRun run = HostInLoop(
-            loop, {"--frames", "100", "--pattern", "5-1", "--focus", "18", "--frames", "3", "--tab",
-                   "--texts", "--frames", "4", "--tab", "--texts", "--shift-tab", "--texts"});
+            loop, {"--frames", "100",     "--pattern", "5-1", "--focus", "18",      "--frames",    "3",
+                   "--tab",    "--texts", "--frames",  "4",   "--tab",   "--texts", "--shift-tab", "--texts",
+                   "--focus",  "19",      "--frames",  "5",   "--tab",   "--texts"});
         ASSERT_EQ(run.exitCode, 0) << LoopName(loop);
+        // From the box of h round the end into the pattern box, on to the add button and back;
+        // from the selection button into the box of a.
         EXPECT_EQ(KeyLines(run.lines), (Lines{"key tab chars=1", "focus 0 edit id=1000 selection 0 3",
                                               "key tab chars=1", "focus 1 button id=1001",
-                                              "key shift-tab chars=1", "focus 0 edit id=1000 selection 0 3"}))
+                                              "key shift-tab chars=1", "focus 0 edit id=1000 selection 0 3",
+                                              "key tab chars=1", "focus 4 edit id=0 selection 0 0"}))
             << LoopName(loop);
-        // Tab round the end into the pattern box; on to the add button; back into the pattern box.
         EXPECT_EQ(PreviewAt(run.lines, 0),
                   "3フレームを追加。クリップ3フレーム。スキップ2個（最初は5）。\n3 2 1")
             << LoopName(loop);
         EXPECT_EQ(PreviewAt(run.lines, 1), PreviewAt(run.lines, 0)) << LoopName(loop);
         EXPECT_EQ(PreviewAt(run.lines, 2),
                   "4フレームを追加。クリップ4フレーム。スキップ1個（最初は5）。\n4 3 2 1")
+            << LoopName(loop);
+        EXPECT_EQ(PreviewAt(run.lines, 3), "5フレームを追加。クリップ5フレーム。\n5 4 3 2 1")
             << LoopName(loop);
         EXPECT_TRUE(NoRefusals(run.lines)) << LoopName(loop);
     }
