@@ -127,6 +127,8 @@ TEST(ProductInHost, DeleteButtonRemovesTheSelection) {
         {"3", "5", "1", "frames 7", "clip 1 2 3 7 8 9 10", "current 2", "selection 0 6"},
         {"7", "9", "1", "frames 7", "clip 1 2 3 4 5 6 7", "current 6", "selection 0 6"},
         {"0", "9", "0", "frames 10", "clip " + Numbers(1, 10), "current 0", "selection 0 9"},
+        // A selection not inside the clip is left alone too.
+        {"5", "12", "0", "frames 10", "clip " + Numbers(1, 10), "current 0", "selection 5 12"},
     };
     for (const Case &c : cases) {
         HostRun run = Host({"--frames", "10", "--select", c.start, c.end, "--delete"});

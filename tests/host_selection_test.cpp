@@ -14,7 +14,7 @@ TEST(ProductInHost, SelectionButtonBindsTheSelectionToAAndB) {
     // Frames 10 to 19 selected (indices 9 to 18); b-10 then appends them in reverse: a range
     // starts from a letter's value but ends at a number.
     HostRun run = Host({"--frames", "100", "--select", "9", "18", "--click", "1003", "--texts", "--pattern",
-                        "b-10", "--add"});
+                        "b-10", "--texts", "--add"});
     ASSERT_EQ(run.exitCode, 0);
     Lines texts = TextsAt(run.lines, 0);
     ASSERT_GT(texts.size(), kPreview);
@@ -32,6 +32,8 @@ TEST(ProductInHost, SelectionButtonBindsTheSelectionToAAndB) {
     ASSERT_NE(result, run.lines.end());
     for (auto line = click + 2; line != result; ++line) EXPECT_EQ(*line, "call IsEditing() -> 1");
 
+    EXPECT_EQ(PreviewAt(run.lines, 1),
+              "10フレームを追加。クリップ100フレーム。\n19 18 17 16 15 14 13 12 11 10");
     Lines copies;
     for (int i = 0; i < 10; ++i)
         copies.push_back("call CopyFrame(" + std::to_string(100 + i) + ", " + std::to_string(18 - i) + ")");
