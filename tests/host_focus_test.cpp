@@ -1,7 +1,10 @@
-// The product DLL in the simulated host under Wine: Tab and Shift+Tab between the panel's
-// controls, in the host's plain message loop and in a dialog-style one that gives
-// IsDialogMessage every message first. Each key press travels through the loop as the
-// keyboard's would, and the host prints where the focus is after it.
+// The product DLL in the simulated host under Wine: where the focus goes, and what the panel
+// does when it comes. A click into a box, and Tab and Shift+Tab between the panel's controls
+// in the host's plain message loop and in a dialog-style one that gives IsDialogMessage every
+// message first. Each key press travels through the loop as the keyboard's would, and the host
+// prints where the focus is after it. These cases run alone (FocusInHost, see the build): a
+// window that another program opens on the display meanwhile takes the activation from the
+// host's window, and the focus with it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,7 +48,7 @@ std::string FocusLine(const Stop &stop) {
     return line;
 }
 
-TEST(ProductInHost, TabAndShiftTabVisitTheControlsInReadingOrderInBothLoops) {
+TEST(FocusInHost, TabAndShiftTabVisitTheControlsInReadingOrderInBothLoops) {
     // Every box holds text, so that a box reached by Tab can show the whole of it selected.
     const char *boxTexts[] = {"12", "345", "6", "7890", "1", "23", "456", "78901"};
     std::vector<Stop> order = {{0, "edit id=1000", "1-3,a"},
@@ -58,9 +61,11 @@ TEST(ProductInHost, TabAndShiftTabVisitTheControlsInReadingOrderInBothLoops) {
     std::vector<std::string> args = {"--watch-controls", "--frames", "100", "--pattern", "1-3,a"};
     for (int i = 0; i < 8; ++i)
         args.insert(args.end(), {"--set", std::string(1, char('a' + i)) + "=" + boxTexts[i]});
-    args.insert(args.end(), {"--focus", "0", "--texts"});
+    // On the panel just opened no control has the focus, and Tab leaves it so; a click into a
+    // box comes first.
+    args.insert(args.end(), {"--tab", "--focus", "0", "--texts"});
+    Lines expected = {"key tab chars=1 reached=0", "focus window"};
     // Round the order forwards and back, past each end once.
-    Lines expected;
     auto Press = [&](const char *key, const Stop &stop) {
         args.push_back(std::string("--") + key);
         // The key's character came through the loop, and no control's own procedure got it: an
@@ -91,7 +96,7 @@ TEST(ProductInHost, TabAndShiftTabVisitTheControlsInReadingOrderInBothLoops) {
 
 // Reached by Tab or Shift+Tab, a box looks at the clip's length again for the preview, as it
 // does when a click gives it the focus; a button asks nothing.
-TEST(ProductInHost, PreviewSeesAClipChangedMeanwhileWhenTabEntersABox) {
+TEST(FocusInHost, PreviewSeesAClipChangedMeanwhileWhenTabEntersABox) {
     for (const std::vector<std::string> &loop : kLoops) {
         // Each time, the editor changes the clip's length behind the panel's back first.
         HostRun run = HostInLoop(
@@ -117,6 +122,19 @@ TEST(ProductInHost, PreviewSeesAClipChangedMeanwhileWhenTabEntersABox) {
             << LoopName(loop);
         EXPECT_TRUE(NoRefusals(run.lines)) << LoopName(loop);
     }
+}
+
+// A click into a box, its press and release through the host's loop, gives the box the
+// focus: the preview looks at the clip, as on the panel just opened, which knows no clip yet.
+TEST(FocusInHost, PreviewSeesTheClipWhenAClickPutsTheCursorInABox) {
+    HostRun run = Host({"--frames", "100", "--texts", "--click-in", "0", "--texts", "--pattern", "5-1",
+                        "--frames", "3", "--click-in", "6", "--texts"});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(PreviewAt(run.lines, 0), "クリップ未確認。番号8個。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(PreviewAt(run.lines, 1), "8フレームを追加。クリップ100フレーム。\n1 3 5 6 7 8 9 10");
+    // The editor shortens the clip behind the panel's back; a click into the box of b.
+    EXPECT_EQ(PreviewAt(run.lines, 2), "3フレームを追加。クリップ3フレーム。スキップ2個（最初は5）。\n3 2 1");
+    EXPECT_TRUE(NoRefusals(run.lines));
 }
 
 }  // namespace
