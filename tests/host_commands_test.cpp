@@ -25,8 +25,9 @@ TEST(ProductInHost, VersionResourceReadsBack) {
 }
 
 TEST(ProductInHost, AddButtonRunsTheRoadOfOneCommand) {
-    HostRun run = Host({"--frames", "100", "--set", "a=5", "--pattern", "(1-3)x2,a2", "--add"});
+    HostRun run = Host({"--frames", "100", "--set", "a=5", "--pattern", "(1-3)x2,a2", "--texts", "--add"});
     ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(PreviewAt(run.lines, 0), "8フレームを追加。クリップ100フレーム。\n1 2 3 1 2 3 5 5");
     Lines expected = {"call IsEditing() -> 1",
                       "call GetFrameCount() -> 100",
                       "call SetFrameCount(108)",
