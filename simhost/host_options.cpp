@@ -12,7 +12,8 @@ const char kHostUsage[] =
     "                        [--pattern TEXT] [--set L=TEXT]...\n"
     "                        [--add] [--delete] [--click ID] [--command ID [CODE]]\n"
     "                        [--host-command ID [CODE]] [--focus N] [--click-in N]\n"
-    "                        [--tab] [--shift-tab] [--dump-panel] [--texts] [--screenshot FILE.bmp]\n"
+    "                        [--type TEXT] [--tab] [--shift-tab]\n"
+    "                        [--dump-panel] [--texts] [--screenshot FILE.bmp]\n"
     "Runs the actions in the order given, then prints the clip.\n";
 
 namespace {
@@ -128,6 +129,9 @@ bool ParseHostOptions(int argc, const char *const *argv, HostOptions *options, s
         } else if (option == "--focus" || option == "--click-in") {
             action.kind = option == "--focus" ? ActionKind::Focus : ActionKind::ClickIn;
             ok = TakeInt(&r, option.c_str(), &action.first);
+        } else if (option == "--type") {
+            action.kind = ActionKind::Type;
+            ok = TakeText(&r, "--type", &action.text);
         } else if (option == "--tab" || option == "--shift-tab") {
             action.kind = option == "--tab" ? ActionKind::Tab : ActionKind::ShiftTab;
         } else if (option == "--dump-panel") {

@@ -18,6 +18,7 @@ enum class ActionKind {
     Click,
     Focus,
     ClickIn,
+    Type,
     Tab,
     ShiftTab,
     DumpPanel,

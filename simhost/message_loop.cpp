@@ -58,6 +58,10 @@ int PressTab(bool shift) {
     return tabCharacters;
 }
 
+void TypeCharacters(const std::string &text) {
+    for (unsigned char byte : text) PostKey(WM_CHAR, byte, 1);
+}
+
 void ClickInto(HWND control) {
     RECT client = {};
     GetClientRect(control, &client);

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 // From now on the loop calls IsDialogMessage for the window first.
 void UseDialogLoop(HWND dialog);
 
@@ -16,6 +18,11 @@ void PumpMessages();
 // moment and reaches it through the loop, where TranslateMessage makes the key's character.
 // Returns how many of those characters (WM_CHAR with a tab) the loop delivered.
 int PressTab(bool shift);
+
+// Types text into the control that has the focus, as a keyboard without an input method does
+// once TranslateMessage has made characters of its keys: one WM_CHAR a byte, queued for that
+// control and read by the loop. For ASCII text: a character of two bytes is the input method's.
+void TypeCharacters(const std::string &text);
 
 // Clicks into control with the left mouse button, in its middle: the press and the release are
 // queued for it and reach it through the loop, as a click's messages do. An edit box takes the

@@ -154,6 +154,9 @@ void RunAction(const HostAction &action, HWND settings) {
         }
         break;
     }
+    case ActionKind::Type:
+        TypeCharacters(action.text);
+        break;
     case ActionKind::Tab:
     case ActionKind::ShiftTab: {
         TakeTabCharactersAtOwnProcedures();

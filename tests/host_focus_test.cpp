@@ -94,6 +94,31 @@ TEST(FocusInHost, TabAndShiftTabVisitTheControlsInReadingOrderInBothLoops) {
     }
 }
 
+// Typed through the loop, keys replace the text that Tab selected, and the preview follows.
+TEST(FocusInHost, TypingReplacesTheTextThatTabSelected) {
+    for (const std::vector<std::string> &loop : kLoops) {
+        HostRun run = HostInLoop(
+            loop, {"--frames", "100", "--set", "a=12", "--pattern", "5-1", "--focus", "18", "--tab", "--type",
+                   "1-3,a", "--texts", "--tab", "--tab", "--tab", "--tab", "--type", "7", "--texts"});
+        ASSERT_EQ(run.exitCode, 0) << LoopName(loop);
+        Lines keys = KeyLines(run.lines);
+        ASSERT_EQ(keys.size(), 10u) << LoopName(loop);
+        EXPECT_EQ(keys[1], "focus 0 edit id=1000 selection 0 3") << LoopName(loop);
+        EXPECT_EQ(keys[9], "focus 4 edit id=0 selection 0 2") << LoopName(loop);
+        Lines texts = TextsAt(run.lines, 0);
+        ASSERT_GT(texts.size(), kPreview) << LoopName(loop);
+        EXPECT_EQ(texts[0], "1-3,a") << LoopName(loop);
+        EXPECT_EQ(Shown(texts[kPreview]), "4フレームを追加。クリップ100フレーム。\n1 2 3 12")
+            << LoopName(loop);
+        texts = TextsAt(run.lines, 1);
+        ASSERT_GT(texts.size(), kPreview) << LoopName(loop);
+        EXPECT_EQ(texts[kBoxA], "7") << LoopName(loop);
+        EXPECT_EQ(Shown(texts[kPreview]), "4フレームを追加。クリップ100フレーム。\n1 2 3 7")
+            << LoopName(loop);
+        EXPECT_TRUE(NoRefusals(run.lines)) << LoopName(loop);
+    }
+}
+
 // Reached by Tab or Shift+Tab, a box looks at the clip's length again for the preview, as it
 // does when a click gives it the focus; a button asks nothing.
 TEST(FocusInHost, PreviewSeesAClipChangedMeanwhileWhenTabEntersABox) {
