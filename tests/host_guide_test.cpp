@@ -105,7 +105,7 @@ TEST(ProductInHost, AddButtonDoesWhatThePreviewsFirstSentenceSays) {
         args.insert(args.end(), c.typed.begin(), c.typed.end());
         args.insert(args.end(), {"--texts", "--add"});
         HostRun run = Host(args);
-        std::string label = c.typed.empty() ? "(as opened)" : c.typed.back();
+        std::string label = c.typed.empty() ? "the panel as opened" : "pattern '" + c.typed.back() + "'";
         EXPECT_EQ(PreviewAt(run.lines, 0).rfind(c.first, 0), 0u) << label << ": " << PreviewAt(run.lines, 0);
         // The click asks the clip's length; one that appends nothing asks nothing more.
         ASSERT_TRUE(HasLine(run.lines, c.result)) << label;
