@@ -25,15 +25,22 @@ if(VENNICK_WINE_TESTS)
     tests/host_commands_test.cpp
     tests/host_text_input_test.cpp
     tests/host_preview_test.cpp
-    tests/host_selection_test.cpp)
+    tests/host_selection_test.cpp
+    tests/host_focus_test.cpp
+    tests/host_guide_test.cpp)
   target_link_libraries(host_integration_tests PRIVATE vennick_expand_cli GTest::gtest_main)
   target_compile_definitions(host_integration_tests PRIVATE
     VENNICK_WINE_RUN="${PROJECT_SOURCE_DIR}/scripts/wine-run.sh"
     VENNICK_HOST_EXE="${VENNICK_WIN32_DIR}/vennick-host.exe"
     VENNICK_DESCRIPTOR_CHECK="${VENNICK_WIN32_DIR}/descriptor_check.exe"
     VENNICK_VERSION_CHECK="${VENNICK_WIN32_DIR}/version_check.exe")
-  # A hung Wine fails its test rather than the whole run.
-  gtest_discover_tests(host_integration_tests PROPERTIES FIXTURES_REQUIRED wine LABELS wine TIMEOUT 300)
+  # A hung Wine fails its test rather than the whole run. The cases that read where the focus
+  # is run alone: a window that another program opens on the display meanwhile takes the
+  # activation from the host's window, and the focus with it.
+  gtest_discover_tests(host_integration_tests TEST_FILTER "-FocusInHost.*"
+    PROPERTIES FIXTURES_REQUIRED wine LABELS wine TIMEOUT 300)
+  gtest_discover_tests(host_integration_tests TEST_FILTER "FocusInHost.*"
+    PROPERTIES FIXTURES_REQUIRED wine LABELS wine TIMEOUT 300 RUN_SERIAL TRUE)
 
   # One display, prefix and wineserver for the whole run.
   add_test(NAME wine_start COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-env.sh start)

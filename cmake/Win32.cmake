@@ -14,6 +14,7 @@ add_library(vennick_objects OBJECT
   panel/settings_controls.cpp
   panel/selection_button.cpp
   panel/preview_line.cpp
+  panel/tab_order.cpp
   plugin/init_panel.cpp
   plugin/filter_window_proc.cpp
   plugin/filter_table.cpp
@@ -47,6 +48,8 @@ add_executable(vennick-host
   simhost/recording_host.cpp
   simhost/host_options.cpp
   simhost/panel_dump.cpp
+  simhost/message_loop.cpp
+  simhost/own_procedures.cpp
   simhost/screenshot.cpp
   simhost/vennick-host.cpp)
 target_include_directories(vennick-host PRIVATE ${PROJECT_SOURCE_DIR})

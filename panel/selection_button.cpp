@@ -3,6 +3,7 @@
 #include "decimal_text.h"
 #include "preview_line.h"
 #include "settings_controls.h"
+#include "tab_order.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void CreateSelectionButton(const Layout &layout) {
     selectionButton = CreateControl(layout, 0, "button", kBindText, kButtonStyle, h + 238, 1, labelWidth + 16,
                                     h, IDC_BIND_SELECTION);
     SetGuiFont(selectionButton);
+    TakeTabStop(selectionButton, kStopSelection);
 }
 
 bool IsSelectionButton(intptr_t control) { return IsControl(control, selectionButton); }

@@ -8,7 +8,8 @@
 
 enum SelectionControlId { IDC_BIND_SELECTION = 1003 };
 
-// Creates the button on row 1 beside the delete button, as wide as its label needs.
+// Creates the button on row 1 beside the delete button, as wide as its label needs, and gives
+// it its place in the Tab order, after the delete button.
 void CreateSelectionButton(const Layout &layout);
 
 // Whether control, a handle as WM_COMMAND carries it, is the selection button. Its id is ours

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "pattern/number_box.h"
+#include "tab_order.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ void CreateSettingsControls(const Layout &layout) {
     SetGuiFont(patternEdit);
     SetGuiFont(addButton);
     SetGuiFont(deleteButton);
+    TakeTabStop(patternEdit, kStopPattern);
+    TakeTabStop(addButton, kStopAdd);
+    TakeTabStop(deleteButton, kStopDelete);
 
     for (int i = 0; i < kVariableCount; ++i) {
         int row = 2 + i / 4;
@@ -43,6 +47,7 @@ void CreateSettingsControls(const Layout &layout) {
                                          x + layout.labelWidth, row, 54 - layout.labelWidth, h, 0);
         SetGuiFont(variableLabels[i]);
         SetGuiFont(variableEdits[i]);
+        TakeTabStop(variableEdits[i], kStopFirstNumberBox + i);
     }
 }
 

@@ -15,7 +15,8 @@ enum SettingsControlId {
 
 constexpr int kPatternTextBytes = kMaxPatternBytes + 1;  // the pattern box's text and its NUL
 
-// Creates the nineteen controls in the settings window, in their order, in the GUI font.
+// Creates the nineteen controls in the settings window, in their order, in the GUI font, and
+// gives the pattern box, the two buttons and the number boxes their places in the Tab order.
 void CreateSettingsControls(const Layout &layout);
 
 // Copies the pattern box's text, at most kPatternTextBytes - 1 bytes, and a NUL.

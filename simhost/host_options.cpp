@@ -7,10 +7,12 @@
 #include "recording_host.h"
 
 const char kHostUsage[] =
-    "usage: vennick-host.exe [--plugin DLL] [--frames N] [--select S E] [--current I]\n"
-    "                        [--not-editing | --editing V] [--pattern TEXT] [--set L=TEXT]...\n"
+    "usage: vennick-host.exe [--plugin DLL] [--dialog-loop] [--watch-controls]\n"
+    "                        [--frames N] [--select S E] [--current I] [--not-editing | --editing V]\n"
+    "                        [--pattern TEXT] [--set L=TEXT]...\n"
     "                        [--add] [--delete] [--click ID] [--command ID [CODE]]\n"
-    "                        [--host-command ID [CODE]]\n"
+    "                        [--host-command ID [CODE]] [--focus N] [--click-in N]\n"
+    "                        [--type TEXT] [--tab] [--shift-tab]\n"
     "                        [--dump-panel] [--texts] [--screenshot FILE.bmp]\n"
     "Runs the actions in the order given, then prints the clip.\n";
 
@@ -60,6 +62,12 @@ bool ParseHostOptions(int argc, const char *const *argv, HostOptions *options, s
         bool ok = true;
         if (option == "--plugin") {
             if (!TakeText(&r, "--plugin", &options->plugin)) return false;
+            continue;
+        } else if (option == "--dialog-loop") {
+            options->dialogLoop = true;
+            continue;
+        } else if (option == "--watch-controls") {
+            options->watchControls = true;
             continue;
         } else if (option == "--frames") {
             action.kind = ActionKind::Frames;
@@ -118,6 +126,14 @@ bool ParseHostOptions(int argc, const char *const *argv, HostOptions *options, s
                 *problem = "--click wants a control id from 0 to 65535";
                 ok = false;
             }
+        } else if (option == "--focus" || option == "--click-in") {
+            action.kind = option == "--focus" ? ActionKind::Focus : ActionKind::ClickIn;
+            ok = TakeInt(&r, option.c_str(), &action.first);
+        } else if (option == "--type") {
+            action.kind = ActionKind::Type;
+            ok = TakeText(&r, "--type", &action.text);
+        } else if (option == "--tab" || option == "--shift-tab") {
+            action.kind = option == "--tab" ? ActionKind::Tab : ActionKind::ShiftTab;
         } else if (option == "--dump-panel") {
             action.kind = ActionKind::DumpPanel;
         } else if (option == "--texts") {

@@ -16,6 +16,11 @@ enum class ActionKind {
     Command,
     HostCommand,
     Click,
+    Focus,
+    ClickIn,
+    Type,
+    Tab,
+    ShiftTab,
     DumpPanel,
     Texts,
     Screenshot
@@ -29,7 +34,9 @@ struct HostAction {
 };
 
 struct HostOptions {
-    std::string plugin;  // empty: the product DLL beside the host
+    std::string plugin;       // empty: the product DLL beside the host
+    bool dialogLoop = false;  // the message loop gives IsDialogMessage the settings window's messages first
+    bool watchControls = false;  // a watch beneath each control's own window procedure
     std::vector<HostAction> actions;
 };
 

@@ -2,10 +2,13 @@
 
 #include <stdio.h>
 
+#include "own_procedures.h"
+
 namespace {
 
 HHOOK hook;
 HWND watchedParent;
+bool watchProcedures;
 std::vector<CreatedControl> controls;
 
 std::string ClassName(LPCSTR name) {
@@ -33,9 +36,16 @@ LRESULT CALLBACK CatchCreation(int code, WPARAM wparam, LPARAM lparam) {
                                       DWORD(create->style),
                                       create->dwExStyle};
             controls.push_back(control);
+            if (watchProcedures) WatchOwnProcedure(control.window);
         }
     }
     return CallNextHookEx(hook, code, wparam, lparam);
+}
+
+std::string LowerClassName(const CreatedControl &control) {
+    std::string name = control.className;
+    CharLowerBuffA(&name[0], DWORD(name.size()));
+    return name;
 }
 
 std::string Hex(const std::string &bytes) {
@@ -50,8 +60,9 @@ std::string Hex(const std::string &bytes) {
 
 }  // namespace
 
-void StartCatchingControls(HWND parent) {
+void StartCatchingControls(HWND parent, bool watch) {
     watchedParent = parent;
+    watchProcedures = watch;
     controls.clear();
     hook = SetWindowsHookExA(WH_CBT, CatchCreation, nullptr, GetCurrentThreadId());
 }
@@ -102,10 +113,31 @@ std::vector<std::string> DescribeTexts() {
         const CreatedControl &c = controls[i];
         std::string text(size_t(GetWindowTextLengthA(c.window)) + 1, '\0');
         text.resize(size_t(GetWindowTextA(c.window, &text[0], int(text.size()))));
-        std::string className = c.className;
-        CharLowerBuffA(&className[0], DWORD(className.size()));
-        lines.push_back("text " + std::to_string(i) + " " + className + " id=" + std::to_string(c.id) +
-                        " text=" + Hex(text));
+        lines.push_back("text " + std::to_string(i) + " " + LowerClassName(c) +
+                        " id=" + std::to_string(c.id) + " text=" + Hex(text));
     }
     return lines;
+}
+
+HWND CaughtControlAt(int index) {
+    return index >= 0 && size_t(index) < controls.size() ? controls[size_t(index)].window : nullptr;
+}
+
+std::string DescribeFocus() {
+    HWND focus = GetFocus();
+    if (focus == nullptr) return "focus none";
+    if (focus == watchedParent) return "focus window";
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const CreatedControl &c = controls[i];
+        if (c.window != focus) continue;
+        std::string line =
+            "focus " + std::to_string(i) + " " + LowerClassName(c) + " id=" + std::to_string(c.id);
+        if (LowerClassName(c) == "edit") {
+            DWORD start = 0, end = 0;
+            SendMessageA(focus, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            line += " selection " + std::to_string(start) + " " + std::to_string(end);
+        }
+        return line;
+    }
+    return "focus elsewhere";
 }

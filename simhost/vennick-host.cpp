@@ -8,6 +8,8 @@
 
 #include "host/host.h"
 #include "host_options.h"
+#include "message_loop.h"
+#include "own_procedures.h"
 #include "panel_dump.h"
 #include "recording_host.h"
 #include "screenshot.h"
@@ -25,7 +27,8 @@ size_t printedLines = 0;
 FilterDescriptor *descriptor = nullptr;
 FilterRecord record = {};
 bool panelReady = false;
-int awaitedCommand = -1;  // the control id whose WM_COMMAND result is to be printed
+bool watchControls = false;  // --watch-controls
+int awaitedCommand = -1;     // the control id whose WM_COMMAND result is to be printed
 
 void PrintNewLines() {
     for (; printedLines < host.log.size(); ++printedLines) printf("%s\n", host.log[printedLines].c_str());
@@ -55,14 +58,6 @@ LRESULT CALLBACK SettingsWindowProc(HWND window, UINT message, WPARAM wparam, LP
         }
     }
     return DefWindowProcA(window, message, wparam, lparam);
-}
-
-void PumpMessages() {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
 }
 
 std::string PluginBesideHost() {
@@ -146,6 +141,32 @@ void RunAction(const HostAction &action, HWND settings) {
     case ActionKind::Click:
         PressButton(action.first);
         break;
+    case ActionKind::Focus:
+    case ActionKind::ClickIn: {
+        HWND control = CaughtControlAt(action.first);
+        if (control == nullptr) {
+            Say("no control " + std::to_string(action.first));
+        } else if (action.kind == ActionKind::Focus) {
+            SetFocus(control);
+            PumpMessages();
+        } else {
+            ClickInto(control);
+        }
+        break;
+    }
+    case ActionKind::Type:
+        TypeCharacters(action.text);
+        break;
+    case ActionKind::Tab:
+    case ActionKind::ShiftTab: {
+        TakeTabCharactersAtOwnProcedures();
+        std::string line = action.kind == ActionKind::Tab ? "key tab" : "key shift-tab";
+        line += " chars=" + std::to_string(PressTab(action.kind == ActionKind::ShiftTab));
+        if (watchControls) line += " reached=" + std::to_string(TakeTabCharactersAtOwnProcedures());
+        Say(line);
+        Say(DescribeFocus());
+        break;
+    }
     case ActionKind::DumpPanel:
         for (const std::string &line : DescribePanel(settings)) Say(line);
         break;
@@ -203,13 +224,15 @@ int main(int argc, char **argv) {
         return 1;
     }
 
+    watchControls = options.watchControls;
     record.host = RecordingHostFunctions();
     record.window = settings;
     record.instance = plugin;
-    StartCatchingControls(settings);
+    StartCatchingControls(settings, options.watchControls);
     descriptor->initPanel(&record);
     StopCatchingControls();
     panelReady = true;
+    if (options.dialogLoop) UseDialogLoop(settings);
     ShowWindow(settings, SW_SHOWNORMAL);
     UpdateWindow(settings);
     PumpMessages();

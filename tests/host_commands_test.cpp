@@ -25,8 +25,9 @@ TEST(ProductInHost, VersionResourceReadsBack) {
 }
 
 TEST(ProductInHost, AddButtonRunsTheRoadOfOneCommand) {
-    HostRun run = Host({"--frames", "100", "--set", "a=5", "--pattern", "(1-3)x2,a2", "--add"});
+    HostRun run = Host({"--frames", "100", "--set", "a=5", "--pattern", "(1-3)x2,a2", "--texts", "--add"});
     ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(PreviewAt(run.lines, 0), "8フレームを追加。クリップ100フレーム。\n1 2 3 1 2 3 5 5");
     Lines expected = {"call IsEditing() -> 1",
                       "call GetFrameCount() -> 100",
                       "call SetFrameCount(108)",
@@ -127,6 +128,8 @@ TEST(ProductInHost, DeleteButtonRemovesTheSelection) {
         {"3", "5", "1", "frames 7", "clip 1 2 3 7 8 9 10", "current 2", "selection 0 6"},
         {"7", "9", "1", "frames 7", "clip 1 2 3 4 5 6 7", "current 6", "selection 0 6"},
         {"0", "9", "0", "frames 10", "clip " + Numbers(1, 10), "current 0", "selection 0 9"},
+        // A selection not inside the clip is left alone too.
+        {"5", "12", "0", "frames 10", "clip " + Numbers(1, 10), "current 0", "selection 5 12"},
     };
     for (const Case &c : cases) {
         HostRun run = Host({"--frames", "10", "--select", c.start, c.end, "--delete"});

@@ -13,8 +13,9 @@ namespace {
 TEST(ProductInHost, SelectionButtonBindsTheSelectionToAAndB) {
     // Frames 10 to 19 selected (indices 9 to 18); b-10 then appends them in reverse: a range
     // starts from a letter's value but ends at a number.
-    HostRun run = Host({"--frames", "100", "--select", "9", "18", "--click", "1003", "--texts", "--pattern",
-                        "b-10", "--add"});
+    HostRun run = Host({"--frames",  "100",       "--select", "9",         "18",        "--click", "1003",
+                        "--texts",   "--pattern", "b-10",     "--texts",   "--pattern", "a,b",     "--texts",
+                        "--pattern", "(a-19)x3",  "--texts",  "--pattern", "b-10",      "--add"});
     ASSERT_EQ(run.exitCode, 0);
     Lines texts = TextsAt(run.lines, 0);
     ASSERT_GT(texts.size(), kPreview);
@@ -32,6 +33,12 @@ TEST(ProductInHost, SelectionButtonBindsTheSelectionToAAndB) {
     ASSERT_NE(result, run.lines.end());
     for (auto line = click + 2; line != result; ++line) EXPECT_EQ(*line, "call IsEditing() -> 1");
 
+    // b-10 the selection in reverse, a,b its first and last frames, (a-19)x3 it three times.
+    EXPECT_EQ(PreviewAt(run.lines, 1),
+              "10フレームを追加。クリップ100フレーム。\n19 18 17 16 15 14 13 12 11 10");
+    EXPECT_EQ(PreviewAt(run.lines, 2), "2フレームを追加。クリップ100フレーム。\n10 19");
+    std::string thrice = Numbers(10, 19) + " " + Numbers(10, 19) + " " + Numbers(10, 19);
+    EXPECT_EQ(PreviewAt(run.lines, 3), "30フレームを追加。クリップ100フレーム。\n" + thrice);
     Lines copies;
     for (int i = 0; i < 10; ++i)
         copies.push_back("call CopyFrame(" + std::to_string(100 + i) + ", " + std::to_string(18 - i) + ")");

@@ -1,0 +1,165 @@
+// The product DLL in the simulated host under Wine: where the focus goes, and what the panel
+// does when it comes. A click into a box, and Tab and Shift+Tab between the panel's controls
+// in the host's plain message loop and in a dialog-style one that gives IsDialogMessage every
+// message first. Each key press travels through the loop as the keyboard's would, and the host
+// prints where the focus is after it. These cases run alone (FocusInHost, see the build): a
+// window that another program opens on the display meanwhile takes the activation from the
+// host's window, and the focus with it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host_output.h"
+
+namespace {
+
+// The two loops: the host's default, and the dialog-style one.
+const std::vector<std::vector<std::string>> kLoops = {{}, {"--dialog-loop"}};
+
+std::string LoopName(const std::vector<std::string> &loop) { return loop.empty() ? "plain loop" : loop[0]; }
+
+HostRun HostInLoop(const std::vector<std::string> &loop, const std::vector<std::string> &args) {
+    std::vector<std::string> all = loop;
+    all.insert(all.end(), args.begin(), args.end());
+    return Host(all);
+}
+
+// The "key ..." and "focus ..." lines that the presses printed, in order.
+Lines KeyLines(const Lines &lines) {
+    Lines keys;
+    for (const std::string &line : lines) {
+        if (line.rfind("key ", 0) == 0 || line.rfind("focus ", 0) == 0) keys.push_back(line);
+    }
+    return keys;
+}
+
+// A place of the Tab order: the control by its place in creation order, as --texts numbers
+// them, and the text of an edit box, which Tab selects whole.
+struct Stop {
+    int created;
+    std::string control;  // class and id, as the host prints them
+    std::string boxText;
+};
+
+std::string FocusLine(const Stop &stop) {
+    std::string line = "focus " + std::to_string(stop.created) + " " + stop.control;
+    if (stop.control.rfind("edit ", 0) == 0) line += " selection 0 " + std::to_string(stop.boxText.size());
+    return line;
+}
+
+TEST(FocusInHost, TabAndShiftTabVisitTheControlsInReadingOrderInBothLoops) {
+    // Every box holds text, so that a box reached by Tab can show the whole of it selected.
+    const char *boxTexts[] = {"12", "345", "6", "7890", "1", "23", "456", "78901"};
+    std::vector<Stop> order = {{0, "edit id=1000", "1-3,a"},
+                               {1, "button id=1001", ""},
+                               {2, "button id=1002", ""},
+                               {19, "button id=1003", ""}};
+    for (int i = 0; i < 8; ++i) order.push_back({4 + 2 * i, "edit id=0", boxTexts[i]});
+
+    // The host watches what reaches each control's own window procedure, beneath the panel's.
+    std::vector<std::string> args = {"--watch-controls", "--frames", "100", "--pattern", "1-3,a"};
+    for (int i = 0; i < 8; ++i)
+        args.insert(args.end(), {"--set", std::string(1, char('a' + i)) + "=" + boxTexts[i]});
+    // On the panel just opened no control has the focus, and Tab leaves it so; a click into a
+    // box comes first.
+    args.insert(args.end(), {"--tab", "--focus", "0", "--texts"});
+    Lines expected = {"key tab chars=1 reached=0", "focus window"};
+    // Round the order forwards and back, past each end once.
+    auto Press = [&](const char *key, const Stop &stop) {
+        args.push_back(std::string("--") + key);
+        // The key's character came through the loop, and no control's own procedure got it: an
+        // edit box would type it, or beep.
+        expected.push_back(std::string("key ") + key + " chars=1 reached=0");
+        expected.push_back(FocusLine(stop));
+    };
+    for (size_t i = 1; i <= order.size(); ++i) Press("tab", order[i % order.size()]);
+    for (size_t i = order.size(); i-- > 0;) Press("shift-tab", order[i]);
+    args.push_back("--texts");
+
+    for (const std::vector<std::string> &loop : kLoops) {
+        HostRun run = HostInLoop(loop, args);
+        ASSERT_EQ(run.exitCode, 0) << LoopName(loop);
+        // Each press moved the focus one place, never two or none.
+        EXPECT_EQ(KeyLines(run.lines), expected) << LoopName(loop);
+        // The tab characters typed nothing: every control holds what it held before the presses.
+        Lines before = TextsAt(run.lines, 0);
+        ASSERT_GT(before.size(), kPreview) << LoopName(loop);
+        for (const Stop &stop : order) {
+            if (!stop.boxText.empty())
+                EXPECT_EQ(before[size_t(stop.created)], stop.boxText) << LoopName(loop);
+        }
+        EXPECT_EQ(TextsAt(run.lines, 1), before) << LoopName(loop);
+        EXPECT_TRUE(NoRefusals(run.lines)) << LoopName(loop);
+    }
+}
+
+// Typed through the loop, keys replace the text that Tab selected, and the preview follows.
+TEST(FocusInHost, TypingReplacesTheTextThatTabSelected) {
+    for (const std::vector<std::string> &loop : kLoops) {
+        HostRun run = HostInLoop(
+            loop, {"--frames", "100", "--set", "a=12", "--pattern", "5-1", "--focus", "18", "--tab", "--type",
+                   "1-3,a", "--texts", "--tab", "--tab", "--tab", "--tab", "--type", "7", "--texts"});
+        ASSERT_EQ(run.exitCode, 0) << LoopName(loop);
+        Lines keys = KeyLines(run.lines);
+        ASSERT_EQ(keys.size(), 10u) << LoopName(loop);
+        EXPECT_EQ(keys[1], "focus 0 edit id=1000 selection 0 3") << LoopName(loop);
+        EXPECT_EQ(keys[9], "focus 4 edit id=0 selection 0 2") << LoopName(loop);
+        Lines texts = TextsAt(run.lines, 0);
+        ASSERT_GT(texts.size(), kPreview) << LoopName(loop);
+        EXPECT_EQ(texts[0], "1-3,a") << LoopName(loop);
+        EXPECT_EQ(Shown(texts[kPreview]), "4フレームを追加。クリップ100フレーム。\n1 2 3 12")
+            << LoopName(loop);
+        texts = TextsAt(run.lines, 1);
+        ASSERT_GT(texts.size(), kPreview) << LoopName(loop);
+        EXPECT_EQ(texts[kBoxA], "7") << LoopName(loop);
+        EXPECT_EQ(Shown(texts[kPreview]), "4フレームを追加。クリップ100フレーム。\n1 2 3 7")
+            << LoopName(loop);
+        EXPECT_TRUE(NoRefusals(run.lines)) << LoopName(loop);
+    }
+}
+
+// Reached by Tab or Shift+Tab, a box looks at the clip's length again for the preview, as it
+// does when a click gives it the focus; a button asks nothing.
+TEST(FocusInHost, PreviewSeesAClipChangedMeanwhileWhenTabEntersABox) {
+    for (const std::vector<std::string> &loop : kLoops) {
+        // Each time, the editor changes the clip's length behind the panel's back first.
+        HostRun run = HostInLoop(
+            loop, {"--frames", "100",     "--pattern", "5-1", "--focus", "18",      "--frames",    "3",
+                   "--tab",    "--texts", "--frames",  "4",   "--tab",   "--texts", "--shift-tab", "--texts",
+                   "--focus",  "19",      "--frames",  "5",   "--tab",   "--texts"});
+        ASSERT_EQ(run.exitCode, 0) << LoopName(loop);
+        // From the box of h round the end into the pattern box, on to the add button and back;
+        // from the selection button into the box of a.
+        EXPECT_EQ(KeyLines(run.lines), (Lines{"key tab chars=1", "focus 0 edit id=1000 selection 0 3",
+                                              "key tab chars=1", "focus 1 button id=1001",
+                                              "key shift-tab chars=1", "focus 0 edit id=1000 selection 0 3",
+                                              "key tab chars=1", "focus 4 edit id=0 selection 0 0"}))
+            << LoopName(loop);
+        EXPECT_EQ(PreviewAt(run.lines, 0),
+                  "3フレームを追加。クリップ3フレーム。スキップ2個（最初は5）。\n3 2 1")
+            << LoopName(loop);
+        EXPECT_EQ(PreviewAt(run.lines, 1), PreviewAt(run.lines, 0)) << LoopName(loop);
+        EXPECT_EQ(PreviewAt(run.lines, 2),
+                  "4フレームを追加。クリップ4フレーム。スキップ1個（最初は5）。\n4 3 2 1")
+            << LoopName(loop);
+        EXPECT_EQ(PreviewAt(run.lines, 3), "5フレームを追加。クリップ5フレーム。\n5 4 3 2 1")
+            << LoopName(loop);
+        EXPECT_TRUE(NoRefusals(run.lines)) << LoopName(loop);
+    }
+}
+
+// A click into a box, its press and release through the host's loop, gives the box the
+// focus: the preview looks at the clip, as on the panel just opened, which knows no clip yet.
+TEST(FocusInHost, PreviewSeesTheClipWhenAClickPutsTheCursorInABox) {
+    HostRun run = Host({"--frames", "100", "--texts", "--click-in", "0", "--texts", "--pattern", "5-1",
+                        "--frames", "3", "--click-in", "6", "--texts"});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(PreviewAt(run.lines, 0), "クリップ未確認。番号8個。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(PreviewAt(run.lines, 1), "8フレームを追加。クリップ100フレーム。\n1 3 5 6 7 8 9 10");
+    // The editor shortens the clip behind the panel's back; a click into the box of b.
+    EXPECT_EQ(PreviewAt(run.lines, 2), "3フレームを追加。クリップ3フレーム。スキップ2個（最初は5）。\n3 2 1");
+    EXPECT_TRUE(NoRefusals(run.lines));
+}
+
+}  // namespace
