@@ -20,6 +20,7 @@ add_library(vennick_objects OBJECT
   plugin/filter_table.cpp
   plugin/dll_entry.cpp)
 target_include_directories(vennick_objects PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+add_dependencies(vennick_objects vennick_words)
 target_compile_definitions(vennick_objects PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
 target_compile_options(vennick_objects PRIVATE ${plugin_warnings} -Os -fno-exceptions -fno-rtti
   -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections)

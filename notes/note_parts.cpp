@@ -100,3 +100,53 @@ int WriteShownFixed(const char *text, const ReadingNote &note, char *out, int ca
     Put(&o, text + after, end - after);
     return Ended(&o);
 }
+
+namespace {
+
+// The first characters of span, at most limit, as a note names them.
+void SetPart(const char *text, TextSpan span, int limit, NotePart *part) {
+    TextSpan shown = ShownPart(text, span, limit, &part->cut);
+    part->length = NamedCharacters(text, shown, part->bytes, kNotePartBytes);
+}
+
+int VariantOf(const char *text, const ReadingNote &note, NoteParts *parts) {
+    switch (note.kind) {
+    case kNoteWordLetters: {
+        bool countMark = false;
+        parts->boxCount = WordBoxes(text, note.text, parts->boxes, &countMark);
+        if (parts->boxCount == 0) return kWordMarkOnly;
+        if (countMark) return parts->boxCount == 1 ? kWordOneBoxAndMark : kWordBoxListAndMark;
+        return parts->boxCount == 1 ? kWordOneBox : kWordBoxList;
+    }
+    case kNoteCountInWords:
+        if (!note.fix.proposed) return kCountWordsNoFix;
+        return note.fix.head[0] == 'x' ? kCountWordsGroup : kCountWordsRange;
+    case kNoteCountOfRangeEnd:
+        return note.other.bytes > 0 && note.fix.proposed ? kRangeCountNamed : kRangeCountUnnamed;
+    case kNoteCountWithoutMark:
+        return note.item.bytes > 0 ? kCountOfRangeEnd : kCountOfLetter;
+    default:
+        return kOnlyPhrase;
+    }
+}
+
+}  // namespace
+
+void ResolveNoteParts(const char *text, const ReadingNote &note, NoteParts *parts) {
+    *parts = NoteParts{};
+    parts->kind = note.kind;
+    parts->variant = VariantOf(text, note, parts);
+    SetPart(text, note.text, kNoteTypedCharacters, &parts->text);
+    SetPart(text, note.other, kNoteTypedCharacters, &parts->other);
+    SetPart(text, Around(note.text, note.other), kNoteTypedCharacters, &parts->around);
+    SetPart(text, Around(note.item, note.other), kNoteTypedCharacters, &parts->itemAround);
+    parts->number = note.number;
+    parts->count = note.count;
+    parts->box = note.letter;
+    if (!note.fix.proposed) return;
+    parts->advice = IsDeletion(note.fix) ? kAdviceRemove : kAdviceWrite;
+    SetPart(text, note.fix.replaced, kNoteTypedCharacters, &parts->deleted);
+    char fixed[kNotePartBytes * 2];
+    int bytes = WriteShownFixed(text, note, fixed, sizeof fixed);
+    SetPart(fixed, TextSpan{0, bytes}, kNoteWrittenCharacters, &parts->fixed);
+}

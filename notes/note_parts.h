@@ -1,13 +1,76 @@
-// The pieces that a reading note's words are made of, the same for the panel and vennick-expand.
+// The parts that a reading note's words are made of, the same for the panel and vennick-expand:
+// resolved once from the text, so that the phrase writers of both languages read these and
+// never the text.
 #pragma once
 
 #include <stdint.h>
 
+#include "note_kind.h"
 #include "reading_notes.h"
 
 constexpr int kNoteTypedCharacters = 8;     // characters of a span shown as typed; 「…」 for the rest
 constexpr int kNoteWrittenCharacters = 24;  // characters of the advice's text, which names more
 constexpr int kWordBoxes = 8;               // the letters a to h
+
+constexpr int kNotePartBytes = 128;  // 24 characters, in UTF-8 too, and a NUL
+
+// Characters as a note names them.
+struct NotePart {
+    char bytes[kNotePartBytes];
+    int32_t length;
+    bool cut;  // more characters follow, which the phrase shows as an ellipsis
+};
+
+enum NoteAdvice {
+    kAdviceNone,    // no text proposed
+    kAdviceWrite,   // fixed: the shown characters as the fix writes them
+    kAdviceRemove,  // deleted: the characters that the fix takes away
+};
+
+// The variants of the kinds whose phrases say more than one thing.
+enum NoteVariant {
+    kOnlyPhrase = 0,
+    kWordOneBox = 0,  // word letters: one box, boxes, either with the count mark x, or x alone
+    kWordBoxList,
+    kWordOneBoxAndMark,
+    kWordBoxListAndMark,
+    kWordMarkOnly,
+    kCountWordsRange = 0,  // count in words: brackets round the range, x behind the group, or neither
+    kCountWordsGroup,
+    kCountWordsNoFix,
+    kRangeCountNamed = 0,  // count of a range's end: the range named and bracketed, or not
+    kRangeCountUnnamed,
+    kCountOfLetter = 0,  // count without a mark: of the letter's value, or of a range's last number
+    kCountOfRangeEnd,
+};
+
+// How many variants each kind's phrases have.
+inline constexpr int kNoteVariants[kNoteKinds] = {5, 1, 1, 3, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 1, 1};
+static_assert(kNoteVariants[kNoteWordLetters] == kWordMarkOnly + 1 &&
+                  kNoteVariants[kNoteCountInWords] == kCountWordsNoFix + 1 &&
+                  kNoteVariants[kNoteCountOfRangeEnd] == kRangeCountUnnamed + 1 &&
+                  kNoteVariants[kNoteCountWithoutMark] == kCountOfRangeEnd + 1,
+              "each kind's variants counted");
+
+struct NoteParts {
+    ReadingNoteKind kind;
+    int variant;
+    NotePart text;        // the characters concerned
+    NotePart other;       // what the note names beside them
+    NotePart around;      // from the first of the two to the end of the other (カット1)
+    NotePart itemAround;  // the same of item and other (サビ-50)
+    NotePart fixed;
+    NotePart deleted;
+    int32_t number;
+    int32_t count;
+    int32_t box;  // -1: none
+    int32_t boxes[kWordBoxes];
+    int32_t boxCount;
+    NoteAdvice advice;
+};
+
+// The parts of note, a note of text (code page 932).
+void ResolveNoteParts(const char *text, const ReadingNote &note, NoteParts *parts);
 
 // The first characters of span, at most limit, and in *cut whether more follow.
 TextSpan ShownPart(const char *text, TextSpan span, int limit, bool *cut);
