@@ -18,6 +18,7 @@ struct NoteKindRow {
     const char *when;        // where the note stands
     const char *example;     // a pattern, UTF-8, that gives the note first
     const char *boxes;       // the boxes the example is read with: "a=7 b=19"
+    int32_t at;              // the character, counted from 1, where the example's note stands
     const char *characters;  // characters, UTF-8, that start or end the kind, for generated texts
 };
 
@@ -32,41 +33,41 @@ inline constexpr NoteKindRow kNoteKindTable[] = {
     {kNoteWordLetters, "word", kLatinReadings, kNearLatinBehind, NoteWordLetters,
      "a run of two or more Latin letters that holds a to h or x; not a letter with its count mark (ax3), "
      "nor two lower-case letters a to h standing alone (ab)",
-     "ED 100-120", "a=7 b=19", "EDabxXMiｘＡ"},
+     "ED 100-120", "a=7 b=19", 1, "EDabxXMiｘＡ"},
     {kNoteLetterInWord, "glued-letter", ReadingBit(kReadValue), kNearSkippedBefore | kNearSkippedBehind,
-     NoteLetterInWord, "a letter a to h glued to kana or kanji", "Aメロ 1-20", "a=7 b=19", "AaBメロサビ面"},
+     NoteLetterInWord, "a letter a to h glued to kana or kanji", "Aメロ 1-20", "a=7 b=19", 1, "AaBメロサビ面"},
     {kNoteNumberInWord, "label-number", ReadingBit(kReadFrame), kNearSkippedBefore | kNearPeriodBefore | kNearSkippedBehind,
      NoteNumberInWord, "a frame number glued on either side to kana, kanji, Latin letters other than a to h, #, or No.",
-     "カット1 10-20", "a=7 b=19", "カット話第#vNo.．目"},
+     "カット1 10-20", "a=7 b=19", 4, "カット話第#vNo.．目"},
     {kNoteCountInWords, "count-words", ReadingBit(kReadFrame), kNearSkippedBehind, NoteCountInWords,
-     "a frame number right before 回 or 倍", "1-10を2回", "a=7 b=19", "回倍目を（）"},
+     "a frame number right before 回 or 倍", "1-10を2回", "a=7 b=19", 6, "回倍目を（）"},
     {kNoteKanaForLetter, "kana", ReadingBit(kReadFrame), kNearSkippedBefore, NoteKanaForLetter,
-     "あ, え, ア, エ, ｱ or ｴ right before a frame number, not inside a kana word", "あ3", "a=7 b=19",
+     "あ, え, ア, エ, ｱ or ｴ right before a frame number, not inside a kana word", "あ3", "a=7 b=19", 1,
      "あえアエｱｴま"},
     {kNoteDashNotRangeMark, "dash", ReadingBit(kReadFrame), kNearSkippedBefore, NoteDashNotRangeMark,
-     "a dash at the start or behind a separator or bracket, right before a number", "5、ー3", "a=7 b=19",
+     "a dash at the start or behind a separator or bracket, right before a number", "5、ー3", "a=7 b=19", 3,
      "ー‐―ｰ、,("},
     {kNoteRangeAcrossWord, "range-across", ReadingBit(kReadRangeEnd), kNearApart, NoteRangeAcrossWord,
-     "a range whose end stands behind characters other than spaces", "1,3―メモ― 5", "a=7 b=19", "-―ー～メ>"},
+     "a range whose end stands behind characters other than spaces", "1,3―メモ― 5", "a=7 b=19", 4, "-―ー～メ>"},
     {kNoteRangeMarkBehindWord, "range-behind-word", ReadingBit(kReadRangeEnd), kNearMarkBehindSkipped,
      NoteRangeMarkBehindWord, "a range mark right behind a word, so the range goes on from the number before",
-     "サビ-50-80", "a=7 b=19", "サビ-~OP"},
+     "サビ-50-80", "a=7 b=19", 3, "サビ-~OP"},
     {kNoteRangeEndsAtLetter, "range-letter", ReadingBit(kReadValue), kNearCancelledRange, NoteRangeEndsAtLetter,
-     "a range mark before a letter", "b-a", "a=7 b=19", "-ーab"},
+     "a range mark before a letter", "b-a", "a=7 b=19", 2, "-ーab"},
     {kNoteRangeWithoutEnd, "range-open", ReadingBit(kReadEnd), kNearRangePending, NoteRangeWithoutEnd,
-     "a range mark with nothing but spaces behind it, at the end", "100-", "a=7 b=19", "-ー "},
+     "a range mark with nothing but spaces behind it, at the end", "100-", "a=7 b=19", 4, "-ー "},
     {kNoteCountOfRangeEnd, "range-count", ReadingBit(kReadValueCount), kNearRangeRepeated, NoteCountOfRangeEnd,
-     "a count behind a range", "41-45x2", "a=7 b=19", "x*＊×-"},
+     "a count behind a range", "41-45x2", "a=7 b=19", 6, "x*＊×-"},
     {kNoteCountWithoutMark, "count", ReadingBit(kReadValueCount), kNearApart, NoteCountWithoutMark,
-     "a number read as a letter's count though something stands between", "a,5", "a=7 b=19", "ab, "},
+     "a number read as a letter's count though something stands between", "a,5", "a=7 b=19", 3, "ab, "},
     {kNoteCountOfNothing, "count-nothing", ReadingBit(kReadValueCount), kNearNothingRepeated, NoteCountOfNothing,
-     "a count with nothing before it", "x2 1-5", "a=7 b=19", "xｘ*"},
+     "a count with nothing before it", "x2 1-5", "a=7 b=19", 1, "xｘ*"},
     {kNoteNumberBehindBracket, "bracket", ReadingBit(kReadFrame), kNearCloseBefore, NoteNumberBehindBracket,
-     "a number right behind )", "(1,2)3", "a=7 b=19", "()（）"},
+     "a number right behind )", "(1,2)3", "a=7 b=19", 6, "()（）"},
     {kNoteQuestionMark, "question", ReadingBit(kReadFrame), kNearSkippedBefore, NoteQuestionMark,
-     "? or ？ right between two digits, which Windows writes for a pasted 〜 or −", "1?5", "a=7 b=19", "?？"},
+     "? or ？ right between two digits, which Windows writes for a pasted 〜 or −", "1?5", "a=7 b=19", 2, "?？"},
     {kNoteCloseWithoutGroup, "close", ReadingBit(kReadClosedNothing), 0, NoteCloseWithoutGroup,
-     "a ) that closes no group", "1,2)x2", "a=7 b=19", ")）"},
+     "a ) that closes no group", "1,2)x2", "a=7 b=19", 4, ")）"},
 };
 // clang-format on
 

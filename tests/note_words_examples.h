@@ -1,63 +1,73 @@
-// One pattern for each kind of reading note (a = 7, b = 19, the other boxes empty), with the
-// first note's phrase as the panel shows it (its full stop aside) and its line from vennick-expand.
+// The words of each kind's example (notes/note_kinds.h: its pattern and boxes): the first note's
+// phrase as the panel shows it (its full stop aside) and its line from vennick-expand.
 #pragma once
 
 #include <vector>
 
+#include "notes/note_kinds.h"
+
 struct NoteWordsExample {
-    const char *pattern;
-    const char *phrase;  // UTF-8
-    const char *line;    // after "vennick-expand: "
+    ReadingNoteKind kind;
+    const char *pattern;  // the kind's example, as the kinds table gives it
+    const char *phrase;   // UTF-8
+    const char *line;     // after "vennick-expand: "
 };
 
 inline const std::vector<NoteWordsExample> &NoteWordsExamples() {
     static const std::vector<NoteWordsExample> examples = {
-        {"ED 100-120", "※ED の英字を、数値欄 e、d の値として読みます（見出しなら ED を消します）",
+        {kNoteWordLetters, "ED 100-120",
+         "※ED の英字を、数値欄 e、d の値として読みます（見出しなら ED を消します）",
          "note at character 1: \"ED\" is read as the values of the boxes e and d; if it is a label, delete "
          "\"ED\""},
-        {"Aメロ 1-20", "※Aメロ の A を、数値欄 a の値として読みます（見出しなら A を消します）",
+        {kNoteLetterInWord, "Aメロ 1-20",
+         "※Aメロ の A を、数値欄 a の値として読みます（見出しなら A を消します）",
          "note at character 1: \"A\" in \"Aメロ\" is read as the value of the box a; if it is part of a "
          "label, delete \"A\""},
-        {"カット1 10-20", "※カット1 の 1 を、フレーム番号として読みます（見出しの数字なら 1 を消します）",
+        {kNoteNumberInWord, "カット1 10-20",
+         "※カット1 の 1 を、フレーム番号として読みます（見出しの数字なら 1 を消します）",
          "note at character 4: \"1\" in \"カット1\" is read as a frame number; if it is part of a label, "
          "delete \"1\""},
-        {"1-10を2回", "※2回 の 2 を、フレーム番号として読みます（範囲ごと繰り返すなら (1-10)x2 と書きます）",
+        {kNoteCountInWords, "1-10を2回",
+         "※2回 の 2 を、フレーム番号として読みます（範囲ごと繰り返すなら (1-10)x2 と書きます）",
          "note at character 6: \"2\" in \"2回\" is read as a frame number; to repeat the range, write "
          "\"(1-10)x2\""},
-        {"あ3", "※あ は英字の a ではなく、読み飛ばします（英字の a なら a3 と書きます）",
+        {kNoteKanaForLetter, "あ3", "※あ は英字の a ではなく、読み飛ばします（英字の a なら a3 と書きます）",
          "note at character 1: \"あ\" is not the letter a and means nothing; for the letter a, write \"a3\""},
-        {"5、ー3",
+        {kNoteDashNotRangeMark, "5、ー3",
          "※ー は数字か英字 a から h の直後でだけ範囲の記号で、ここでは読み飛ばします（範囲なら -3 "
          "と書きます）",
          "note at character 3: \"ー\" is a range mark only right behind a digit or a letter a to h, and "
          "means nothing here; for a range, write \"-3\""},
-        {"1,3―メモ― 5",
+        {kNoteRangeAcrossWord, "1,3―メモ― 5",
          "※― を範囲の記号として読み、範囲は間の文字を越えて 5 で終わります（区切るなら ,5 と書きます）",
          "note at character 4: \"―\" is read as a range mark, and the range goes across the characters "
          "between to end at 5; to separate them, write \",5\""},
-        {"サビ-50-80", "※サビ-50 の - を範囲の記号として読み、0 から続けます（区切るなら ,50 と書きます）",
+        {kNoteRangeMarkBehindWord, "サビ-50-80",
+         "※サビ-50 の - を範囲の記号として読み、0 から続けます（区切るなら ,50 と書きます）",
          "note at character 3: \"-\" in \"サビ-50\" is read as a range mark, which goes on from 0; to "
          "separate them, write \",50\""},
-        {"b-a", "※範囲は数字で終わります。-a は範囲にならず、a は数値欄 a の値です",
+        {kNoteRangeEndsAtLetter, "b-a", "※範囲は数字で終わります。-a は範囲にならず、a は数値欄 a の値です",
          "note at character 2: a range ends at a number: \"-a\" is no range, and a is the value of the box "
          "a"},
-        {"100-", "※- の後ろに範囲の終わりの数字がなく、- は何もしません",
+        {kNoteRangeWithoutEnd, "100-", "※- の後ろに範囲の終わりの数字がなく、- は何もしません",
          "note at character 4: \"-\" has no number behind it to end a range, and does nothing"},
-        {"41-45x2",
+        {kNoteCountOfRangeEnd, "41-45x2",
          "※x2 は範囲 41-45 の最後の 45 だけを繰り返します（範囲ごと繰り返すなら (41-45)x2 と書きます）",
          "note at character 6: \"x2\" repeats only 45, the last number of the range \"41-45\"; to repeat the "
          "range, write \"(41-45)x2\""},
-        {"a,5", "※5 を a の回数として読みます（フレーム番号なら a1,5 と書きます）",
+        {kNoteCountWithoutMark, "a,5", "※5 を a の回数として読みます（フレーム番号なら a1,5 と書きます）",
          "note at character 3: \"5\" is read as the count of a; for a frame number, write \"a1,5\""},
-        {"x2 1-5", "※x2 の前に繰り返す数がなく、0 を繰り返します",
+        {kNoteCountOfNothing, "x2 1-5", "※x2 の前に繰り返す数がなく、0 を繰り返します",
          "note at character 1: \"x2\" has nothing before it to repeat, and repeats 0"},
-        {"(1,2)3", "※)3 の 3 を、フレーム番号として読みます（かっこの中を繰り返すなら )x3 と書きます）",
+        {kNoteNumberBehindBracket, "(1,2)3",
+         "※)3 の 3 を、フレーム番号として読みます（かっこの中を繰り返すなら )x3 と書きます）",
          "note at character 6: \"3\" right behind \")\" is read as a frame number; to repeat the group, "
          "write \")x3\""},
-        {"1?5", "※? は読み飛ばします（貼り付けで ? に化けた波ダッシュかマイナスなら 1-5 と書きます）",
+        {kNoteQuestionMark, "1?5",
+         "※? は読み飛ばします（貼り付けで ? に化けた波ダッシュかマイナスなら 1-5 と書きます）",
          "note at character 2: \"?\" means nothing; if it was a pasted wave dash (U+301C) or minus sign "
          "(U+2212), write \"1-5\""},
-        {"1,2)x2", "※) に対応する ( がなく、読み飛ばします",
+        {kNoteCloseWithoutGroup, "1,2)x2", "※) に対応する ( がなく、読み飛ばします",
          "note at character 4: \")\" closes no group and means nothing"},
     };
     return examples;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "notes/note_kinds.h"
 #include "notes/reading_notes.h"
 
 struct ReadingNoteExample {
@@ -70,6 +71,98 @@ inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
         // ｰ reads as ー.
         {"1ｰ10", ""},
         {"ﾙｰﾌﾟ 1-10", ""},
+        // Each rule's edges: for each of its conditions, a case just inside and one just outside.
+        // word: two letters or more, one of them a to h or x; not a letter and its count mark,
+        // nor two lower-case letters a to h alone, unless glued; a word of x alone only where a
+        // count it announced repeats.
+        {"ED 5", "word@1"},
+        {"E 5", "count@3"},
+        {"Ez 5", "word@1"},
+        {"Oz 5", ""},
+        {"axe3", "word@1"},
+        {"ax3", ""},
+        {"aB 5", "word@1"},
+        {"ab 5", "count@4"},
+        {"メab 5", "word@2"},
+        {"Mix 2", "word@1"},
+        {"Mix 1", ""},
+        {"(2)Mix2", ""},
+        {"ED1-24", "word@1"},
+        // glued-letter: glued to a word before or behind, not apart from it.
+        {"メA 5", "glued-letter@2"},
+        {"メ A 5", "count@5"},
+        {"Aメ", "glued-letter@1"},
+        {"A メ", ""},
+        // label-number: glued before or behind, or behind a letter and a period; not where a
+        // range goes on from it.
+        {"カット1", "label-number@4"},
+        {"カット 1", ""},
+        {"1話", "label-number@1"},
+        {"1 話", ""},
+        {"No.1", "label-number@4"},
+        {"No. 1", ""},
+        {"まえ5,10", "label-number@3"},
+        {"まえ5-10", ""},
+        // count-words: right before 回 or 倍, and not an ordinal.
+        {"1-10 2回", "count-words@6"},
+        {"1-10 2 回", ""},
+        {"2回目", "label-number@1"},
+        // kana: right before a frame number, not inside a kana word, and not where the letter
+        // would append the same.
+        {"あ3", "kana@1"},
+        {"あ 3", ""},
+        {"まあ3", "label-number@3"},
+        // dash: at the start or behind a separator or bracket, before a frame number that a
+        // range would change.
+        {"ー3", "dash@1"},
+        {"5 ー3", ""},
+        {"5、ー6", ""},
+        {"、ーb", ""},
+        // range-across: a character other than a space or a dash between the mark and the end,
+        // no count waiting, and a range that changes the list.
+        {"1-メ5", "range-across@2"},
+        {"1- 5", ""},
+        {"1-ー5", ""},
+        {"b-メ 5", ""},
+        {"4-メ5", ""},
+        // range-behind-word: a word right before the one mark, a range that changes the list.
+        {"サビ-50", "range-behind-word@3"},
+        {"サビ -50", ""},
+        {"サビ--50", ""},
+        {"サビ-1", ""},
+        // range-letter: a letter where the end was due, which no word holds.
+        {"b- a", "range-letter@2"},
+        {"b,a", ""},
+        {"1-ED", "word@3"},
+        // range-open: nothing but spaces behind the mark, at the end, behind a word too.
+        {"100- ", "range-open@4"},
+        {"100-メ", ""},
+        {"サビ-", "range-open@3"},
+        // range-count: a count of 2 or more behind a range of more than its end, counted once.
+        {"1-5x1", ""},
+        {"1-5xy1", ""},
+        {"5-5x2", ""},
+        {"4-5x2", "range-count@4"},
+        // count: apart from its letter, unless a count of 2 repeats a 2.
+        {"a5", ""},
+        {"b-3,2", "count@5"},
+        {"b-2,2", ""},
+        // count-nothing: a count of 2 or more with nothing before it.
+        {"x2", "count-nothing@1"},
+        {"1x2", ""},
+        {"x1", ""},
+        // bracket: right behind the ')', unless (2)2; 0 and 1 with no text to propose.
+        {"(1,2) 3", ""},
+        {"(3)2", "bracket@4"},
+        {"(1,2)1", "bracket@6"},
+        {"(x3)0x2", "count-nothing@2 bracket@5"},
+        // question: right between two numbers, where a range would change the list.
+        {"?5", ""},
+        {"メ?5", ""},
+        {",?5", ""},
+        {"1 ?5", ""},
+        // close: only a ')' that closes nothing.
+        {"(1,2)x2", ""},
         // Patterns that read as a reader means them.
         {"1,3,5-10", ""},
         {"(1,2)x3", ""},
@@ -114,13 +207,7 @@ inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
     return examples;
 }
 
-inline const char *KindName(ReadingNoteKind kind) {
-    const char *const names[kNoteKinds] = {
-        "word",          "glued-letter",      "label-number", "count-words", "kana",        "dash",
-        "range-across",  "range-behind-word", "range-letter", "range-open",  "range-count", "count",
-        "count-nothing", "bracket",           "question",     "close"};
-    return names[kind];
-}
+inline const char *KindName(ReadingNoteKind kind) { return kNoteKindTable[kind].name; }
 
 // The notes as the examples write them.
 inline std::string DescribedNotes(const std::vector<ReadingNote> &notes) {
