@@ -2,11 +2,21 @@
 
 #include <limits.h>
 
-void PlanExpansionOnly(const char *text, const VariableValues *values, AddPlan *plan, ReadingNotes *notes) {
-    ParsePatternNoting(text, values, plan->items.numbers, &plan->items.count, notes);
+namespace {
+
+// The expansion, with the notes that the clip's length, where it is known, lets stand.
+void Expand(const char *text, const VariableValues *values, int32_t clip, AddPlan *plan,
+            ReadingNotes *notes) {
+    ParsePatternNoting(text, values, plan->items.numbers, &plan->items.count, notes, clip);
     plan->expanded = plan->items.count;
     plan->skipped = 0;
     plan->firstSkipped = 0;
+}
+
+}  // namespace
+
+void PlanExpansionOnly(const char *text, const VariableValues *values, AddPlan *plan, ReadingNotes *notes) {
+    Expand(text, values, kClipNotKnown, plan, notes);
 }
 
 // Keeps, in place and in order, the items that name a frame existing when their copy runs.
@@ -14,7 +24,7 @@ void PlanExpansionOnly(const char *text, const VariableValues *values, AddPlan *
 // can make them overflow.
 void PlanAddPattern(const char *text, const VariableValues *values, int frameCount, AddPlan *plan,
                     ReadingNotes *notes) {
-    PlanExpansionOnly(text, values, plan, notes);
+    Expand(text, values, frameCount < 0 ? kClipNotKnown : frameCount, plan, notes);
     // Up to the first item that names no frame, every item stays where it is: most patterns
     // name the clip's frames only, and cost one compare an item here.
     int32_t kept = 0;

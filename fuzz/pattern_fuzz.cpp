@@ -2,7 +2,8 @@
 // pattern, cut at the first NUL and at kMaxPatternBytes like the pattern box's text. The notes
 // leave the list as it is, stand in the order of the text, a full storage keeps the first of
 // them, and each says what is so: its claim, its place and its replacement, as the tests check
-// them (on the first notes of a long text, which each take a parse of their own).
+// them (on the first notes of a long text, which each take a parse of their own), and the text
+// with its sure fixes put in has no sure fix left and no note that it did not have before.
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -76,5 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     ParsePatternNoting(text, &claims::kApartValues, noted.numbers, &noted.count, &apart);
     for (int32_t i = 0; i < apart.kept && i < kClaimedNotes; ++i)
         CheckNoFault(claims::ReplacementFault(pattern, claims::kApartValues, all[i]));
+    // One pass of the sure fixes, as --fixed makes it, leaves no sure fix and no new note.
+    CheckNoFault(claims::SureFixFault(pattern, values));
     return 0;
 }

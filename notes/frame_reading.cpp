@@ -32,5 +32,10 @@ FrameBehind ReadBehindFrame(const NoteContext &c, int32_t frame) {
             IsOrdinalSuffix(BytesOf(c, behind + 1), EndOfToken(c, behind + 1) - c.tokens[behind + 1].offset);
         return ordinal ? kBehindOrdinal : kBehindCountWord;
     }
+    if (IsLatin(c, behind)) {  // 1a3, 5x2: the language's letters and marks; 24fps, 30p: a word
+        for (int32_t i = behind; IsLatin(c, i); ++i)
+            if (IsSkipped(c, i, kSkippedLatin)) return kBehindLatinWord;
+        return kBehindNothing;
+    }
     return IsWordCharacter(c, behind) ? kBehindWord : kBehindNothing;
 }

@@ -24,6 +24,7 @@ enum FrameBehind {
     kBehindNothing,
     kBehindCountWord,  // 回 or 倍 (2回, 3倍)
     kBehindOrdinal,    // 回 and 目: an ordinal, a label (2回目)
+    kBehindLatinWord,  // Latin letters, one of them without a meaning (24fps)
     kBehindWord,       // another word character (1話)
 };
 

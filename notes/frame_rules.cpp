@@ -1,9 +1,10 @@
-// The notes on frame numbers: one glued to a word, one that counts in words, one behind a kana
-// typed for a letter, a dash or a ? typed for a range mark, or a group's ')'.
+// The notes on frame numbers: one glued to a word, one behind a kana typed for a letter, a dash
+// or a ? typed for a range mark, or a group's ')'.
 #include "frame_reading.h"
+#include "fix_safety.h"
 #include "note_making.h"
 #include "note_rules.h"
-#include "range_reading.h"
+#include "word_matching.h"
 
 namespace {
 
@@ -15,72 +16,43 @@ ReadingNote FrameNote(const NoteContext &c, ReadingNoteKind kind, int32_t frame,
     return note;
 }
 
-// How 2回 behind what it counts is written with x: the range or the group before the number,
-// with nothing but spaces, skipped characters and one '(' between.
-NoteReplacement CountWordFix(const NoteContext &c, int32_t frame, TextSpan *shown) {
-    int32_t before = MeaningBefore(c, frame);
-    bool opened = Is(c, before, kByteOpen);
-    if (opened) before = MeaningBefore(c, before);
-    int32_t n = c.tokens[frame].value;
-    bool full = HasFlag(c, frame, kTokenGroupsFull);  // no bracket would open
-    int32_t countWord = frame + 1;
-    int32_t end = EndOfToken(c, countWord);
-    if (opened &&
-        (IsReading(c, countWord + 1, kReadClosedGroup) || IsReading(c, countWord + 1, kReadClosedEmpty)))
-        end =
-            EndOfToken(c, countWord + 1);  // the ')' closing the group opened before the number goes with it
-    if (n < 1) return NoteReplacement{};
-    if (IsReading(c, before, kReadRangeEnd) && RangeNameable(c, before) && !full) {
-        TextSpan range = RangeSpan(c, before);
-        TextSpan region = {range.offset, end - range.offset};
-        *shown = region;
-        return Replacement(region, "(", range, ")x", n);
-    }
-    bool same = !opened && n == 2 && HasFlag(c, before, kTokenSingleItem) && c.tokens[before].value == 2;
-    if (IsReading(c, before, kReadClosedGroup) && !same) {
-        TextSpan region = {EndOfToken(c, before), end - EndOfToken(c, before)};
-        *shown = Joined(SpanOf(c, before), region);
-        return Replacement(region, "x", TextSpan{0, 0}, "", n);
-    }
-    return NoteReplacement{};
+// The word around a label's number, or no bytes where the number is no label's: one glued to a
+// particle or a frame unit is a frame number as written (5から15, 10フレーム目).
+TextSpan LabelWordAround(const NoteContext &c, int32_t i) {
+    FrameBehind behind = ReadBehindFrame(c, i);
+    if (behind == kBehindOrdinal) return SpanOf(c, i + 1, i + 2);  // 2回目: the second time
+    if (behind == kBehindCountWord || behind == kBehindLatinWord) return TextSpan{0, 0};
+    if (FrameWordBefore(c, i - 1) || FrameWordBehind(c, i + 1)) return TextSpan{0, 0};
+    FrameBefore before = ReadBeforeFrame(c, i);
+    if (before == kBeforeKana || before == kBeforeBracket) return TextSpan{0, 0};  // their own notes
+    if (before == kBeforeWord) return SpanOf(c, WordStart(c, i - 1), i - 1);
+    if (before == kBeforeAbbreviation) return SpanOf(c, WordStart(c, i - 2), i - 1);
+    if (behind == kBehindWord) return SpanOf(c, i + 1, WordEnd(c, i + 1));
+    return TextSpan{0, 0};
 }
 
 }  // namespace
 
 // カット1, v2, #1, No.1, 1話, 2回目: a frame number glued to a word, read as a frame number.
 void NoteNumberInWord(const NoteContext &c, int32_t i) {
-    if (!IsReading(c, i, kReadFrame)) return;
-    FrameBehind behind = ReadBehindFrame(c, i);
-    if (behind == kBehindCountWord) return;
-    if (!FrameNoteStands(c, i)) return;
-    TextSpan word;  // the word around the number, which the note names
-    if (behind == kBehindOrdinal) {
-        word = SpanOf(c, i + 1, i + 2);
-    } else {
-        FrameBefore before = ReadBeforeFrame(c, i);
-        if (before == kBeforeKana || before == kBeforeBracket) return;
-        if (before == kBeforeWord) {
-            word = SpanOf(c, WordStart(c, i - 1), i - 1);
-        } else if (before == kBeforeAbbreviation) {
-            word = SpanOf(c, WordStart(c, i - 2), i - 1);
-        } else if (behind == kBehindWord) {
-            word = SpanOf(c, i + 1);
-        } else {
-            return;
-        }
-    }
-    if (!NoteWanted(c, i)) return;
+    if (!IsReading(c, i, kReadFrame) || !FrameNoteStands(c, i)) return;
+    TextSpan word = LabelWordAround(c, i);
+    if (word.bytes == 0 || !NoteWanted(c, i)) return;
     ReadingNote note = FrameNote(c, kNoteNumberInWord, i, word);
-    note.fix = Replacement(note.text, "");
+    note.fix = Replacement(note.text, "");  // a guess: a label's number
     Keep(c, note);
 }
 
-// 1-10を2回, (1,2)を3回: a frame number that counts in words, read as a frame number.
-void NoteCountInWords(const NoteContext &c, int32_t i) {
-    if (!IsReading(c, i, kReadFrame) || ReadBehindFrame(c, i) != kBehindCountWord) return;
+// 24fps, 30p: a frame number glued before a Latin word, which reads its letters a to h too.
+void NoteNumberBeforeLatinWord(const NoteContext &c, int32_t i) {
+    if (!IsReading(c, i, kReadFrame) || ReadBehindFrame(c, i) != kBehindLatinWord) return;
     if (!FrameNoteStands(c, i) || !NoteWanted(c, i)) return;
-    ReadingNote note = FrameNote(c, kNoteCountInWords, i, SpanOf(c, i + 1));
-    note.fix = CountWordFix(c, i, &note.shown);
+    int32_t last = i + 1;
+    while (IsLatin(c, last + 1)) ++last;
+    ReadingNote note = FrameNote(c, kNoteNumberBeforeLatinWord, i, SpanOf(c, i + 1, last));
+    bool counts = false;  // an x in the word counts what is left of it
+    for (int32_t letter = i + 1; letter <= last; ++letter) counts = counts || Is(c, letter, kByteCountMark);
+    if (!counts) note.fix = Replacement(note.shown, "");  // a guess: a label
     Keep(c, note);
 }
 
@@ -93,6 +65,10 @@ void NoteKanaForLetter(const NoteContext &c, int32_t i) {
     note.shown = SpanOf(c, i - 1, i);
     const char letter[2] = {char('a' + note.letter), '\0'};
     note.fix = Replacement(note.text, letter);
+    // The number becomes the letter's count: sure where no Latin letter would join the letter in a
+    // word, and nothing glued behind the number has a note of its own.
+    int32_t before = NonSpaceBefore(c, i - 1);  // a letter there would join a word or end a "through"
+    note.fix.sure = !IsLatin(c, before) && !Is(c, before, kByteOther) && NothingBehind(c, i);
     Keep(c, note);
 }
 
@@ -101,15 +77,17 @@ void NoteNumberBehindBracket(const NoteContext &c, int32_t i) {
     if (!IsReading(c, i, kReadFrame) || CountWordBehind(ReadBehindFrame(c, i))) return;
     if (ReadBeforeFrame(c, i) != kBeforeBracket || !FrameNoteStands(c, i) || !NoteWanted(c, i)) return;
     ReadingNote note = FrameNote(c, kNoteNumberBehindBracket, i, SpanOf(c, i - 1));
-    // A count below 2 repeats nothing, so no x makes the group repeat.
-    if (note.number >= 2) note.fix = Replacement(TextSpan{note.text.offset, 0}, "x");
+    if (note.number >= 2) {  // a count below 2 repeats nothing, so no x makes the group repeat
+        note.fix = Replacement(TextSpan{note.text.offset, 0}, "x");
+        note.fix.sure = NothingBehind(c, i);  // once a count, nothing behind it has a note of its own
+    }
     Keep(c, note);
 }
 
 // 5、ー3: a dash where an item starts, which is no range mark there, before a frame number
-// that a range would change.
+// that starts no range (ー5-10 is a bullet) and that a range would change.
 void NoteDashNotRangeMark(const NoteContext &c, int32_t i) {
-    if (!IsReading(c, i, kReadFrame) || !IsSkipped(c, i - 1, kSkippedDash)) return;
+    if (!IsReading(c, i, kReadFrame) || !IsSkipped(c, i - 1, kSkippedDash) || !FrameNoteStands(c, i)) return;
     int32_t before = NonSpaceBefore(c, i - 1);
     ByteClass kind = before == kNone ? kByteEnd : c.tokens[before].kind;
     if (kind != kByteEnd && kind != kByteSeparator && kind != kByteOpen && kind != kByteClose) return;
@@ -117,7 +95,7 @@ void NoteDashNotRangeMark(const NoteContext &c, int32_t i) {
     if (!NoteWanted(c, i - 1)) return;
     ReadingNote note = MakeNote(c, kNoteDashNotRangeMark, i - 1);
     note.shown = SpanOf(c, i - 1, i);
-    note.fix = Replacement(note.text, "-");
+    note.fix = Replacement(note.text, "-");  // a guess: it changes the list
     Keep(c, note);
 }
 
@@ -130,5 +108,10 @@ void NoteQuestionMark(const NoteContext &c, int32_t i) {
     ReadingNote note = MakeNote(c, kNoteQuestionMark, i - 1);
     note.shown = SpanOf(c, i - 2, i);
     note.fix = Replacement(note.text, "-");
+    // The numbers become a range: sure from a frame number with nothing glued before it, to one
+    // with nothing behind it.
+    bool from = IsReading(c, i - 2, kReadFrame) && !Is(c, i - 3, kByteOther) && !Is(c, i - 3, kByteClose) &&
+                !IsLatin(c, i - 3);
+    note.fix.sure = from && NothingBehind(c, i);
     Keep(c, note);
 }

@@ -1,5 +1,7 @@
 #include "latin_runs.h"
 
+#include "word_matching.h"
+
 const LatinRun &LatinRunAt(const NoteContext &c, int32_t i) {
     LatinRun &run = c.runs->run;
     if (run.first <= i && i <= run.last) return run;  // read already
@@ -20,8 +22,9 @@ const LatinRun &LatinRunAt(const NoteContext &c, int32_t i) {
         run.allLowerBoxes = run.allLowerBoxes && box && (t.detail & kLetterUpperCase) == 0;
     }
     run.last = i - 1;
-    run.gluedBefore = IsWordCharacter(c, run.first - 1);
-    run.gluedAfter = IsWordCharacter(c, run.last + 1);
+    // A particle is the sentence's, no word that the letters could be part of (5からa, aから15).
+    run.gluedBefore = IsWordCharacter(c, run.first - 1) && !FrameWordBefore(c, run.first - 1);
+    run.gluedAfter = IsWordCharacter(c, run.last + 1) && !FrameWordBehind(c, run.last + 1);
     run.digitBefore = Is(c, run.first - 1, kByteDigit);
     return run;
 }

@@ -7,7 +7,7 @@
 
 #include "record_view.h"
 
-enum NoteNear : uint16_t {
+enum NoteNear : uint32_t {
     kNearAnything = 0,
     kNearSkippedBefore = 1 << 0,      // the token right before is a skipped character
     kNearCloseBefore = 1 << 1,        // a ')'
@@ -20,16 +20,22 @@ enum NoteNear : uint16_t {
     kNearNothingRepeated = 1 << 8,    // a count of nothing
     kNearCancelledRange = 1 << 9,     // a token that dropped a pending range mark
     kNearRangePending = 1 << 10,      // the end, with a range mark pending
+    kNearCountWord = 1 << 11,         // a skipped 回 or 倍
+    kNearNumberBefore = 1 << 12,      // a number right before
+    kNearOpenBehind = 1 << 13,        // a count mark right before '('
+    kNearSeparatorBefore = 1 << 14,   // a count mark behind a separator, spaces aside
     kNearAlways = 1 << 15,            // what every token has: a row that asks for nothing around
+    kNearSkippedHere = 1 << 16,       // a skipped character itself
+    kNearSeparatorBehind = 1 << 17,   // a separator right before another
 };
 
 // What stands around token i, as far as its class asks: the first and the last token are the
 // start and the end, so there is always a token on either side of one in between.
-inline uint16_t NearOf(const NoteContext &c, int32_t i) {
+inline uint32_t NearOf(const NoteContext &c, int32_t i) {
     const ReadToken &t = c.tokens[i];
     const ReadToken *before = i > 0 ? &c.tokens[i - 1] : nullptr;
     const ReadToken *behind = i + 1 < c.count ? &c.tokens[i + 1] : nullptr;
-    uint16_t near = kNearAlways;
+    uint32_t near = kNearAlways;
     switch (t.kind) {
     case kByteDigit:
         if (t.reading == kReadFrame) {
@@ -39,6 +45,7 @@ inline uint16_t NearOf(const NoteContext &c, int32_t i) {
                 c.tokens[i - 2].kind == kByteOther)
                 near |= kNearPeriodBefore;
             if (behind != nullptr && behind->kind == kByteOther) near |= kNearSkippedBehind;
+            if (behind != nullptr && IsLatin(*behind)) near |= kNearLatinBehind;
             return near;
         }
         if (t.with != kNoToken && t.with != i - 1) near |= kNearApart;
@@ -53,10 +60,19 @@ inline uint16_t NearOf(const NoteContext &c, int32_t i) {
     case kByteCountMark:
     case kByteOther:
         if (before != nullptr && before->kind == kByteOther) near |= kNearSkippedBefore;
+        if (before != nullptr && before->kind == kByteDigit) near |= kNearNumberBefore;
         if (behind != nullptr && behind->kind == kByteOther) near |= kNearSkippedBehind;
         if (behind != nullptr && IsLatin(*behind)) near |= kNearLatinBehind;
         if ((t.flags & kTokenCancelledRange) != 0) near |= kNearCancelledRange;
+        if (t.kind == kByteOther) near |= kNearSkippedHere;
+        if (t.kind == kByteOther && t.detail == kSkippedCountWord) near |= kNearCountWord;
+        if (t.kind == kByteCountMark && behind != nullptr && behind->kind == kByteOpen)
+            near |= kNearOpenBehind;
+        if (t.kind == kByteCountMark && Is(c, NonSpaceBefore(c, i), kByteSeparator))
+            near |= kNearSeparatorBefore;
         return near;
+    case kByteSeparator:
+        return behind != nullptr && behind->kind == kByteSeparator ? near | kNearSeparatorBehind : near;
     case kByteEnd:
         return t.with != kNoToken ? near | kNearRangePending : near;
     default:

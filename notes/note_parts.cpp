@@ -109,6 +109,13 @@ void SetPart(const char *text, TextSpan span, int limit, NotePart *part) {
     part->length = NamedCharacters(text, shown, part->bytes, kNotePartBytes);
 }
 
+bool StartsWithDigit(const char *text, TextSpan span) {
+    if (span.bytes == 0) return false;
+    const char *at = text + span.offset;
+    return IsDigitByte(
+        static_cast<unsigned char>(CharacterMeaning(at, CharBytes(at, span.bytes), kDashInWord)));
+}
+
 int VariantOf(const char *text, const ReadingNote &note, NoteParts *parts) {
     switch (note.kind) {
     case kNoteWordLetters: {
@@ -118,9 +125,19 @@ int VariantOf(const char *text, const ReadingNote &note, NoteParts *parts) {
         if (countMark) return parts->boxCount == 1 ? kWordOneBoxAndMark : kWordBoxListAndMark;
         return parts->boxCount == 1 ? kWordOneBox : kWordBoxList;
     }
-    case kNoteCountInWords:
-        if (!note.fix.proposed) return kCountWordsNoFix;
-        return note.fix.head[0] == 'x' ? kCountWordsGroup : kCountWordsRange;
+    case kNoteCountInWords: {
+        int variant = kCountWordsNoFix;
+        if (note.fix.proposed) {
+            variant = note.fix.head[0] == '('   ? kCountWordsRange
+                      : note.fix.head[0] == 'x' ? kCountWordsGroup
+                                                : kCountWordsNumber;
+        }
+        return StartsWithDigit(text, note.text) ? variant : variant + kKanjiCountRange;
+    }
+    case kNoteThroughInWords:
+        return StartsWithDigit(text, note.other) ? kThroughToNumber : kThroughToLetter;
+    case kNoteFramesF:
+        return note.fix.sure ? kFramesFRange : kFramesFOneNumber;
     case kNoteCountOfRangeEnd:
         return note.other.bytes > 0 && note.fix.proposed ? kRangeCountNamed : kRangeCountUnnamed;
     case kNoteCountWithoutMark:

@@ -35,19 +35,31 @@ enum NoteVariant {
     kWordOneBoxAndMark,
     kWordBoxListAndMark,
     kWordMarkOnly,
-    kCountWordsRange = 0,  // count in words: brackets round the range, x behind the group, or neither
-    kCountWordsGroup,
+    kCountWordsRange = 0,  // count in words, behind digits or kanji: brackets round the range, x
+    kCountWordsGroup,      // behind the group, x behind the number, or none of them
+    kCountWordsNumber,
     kCountWordsNoFix,
+    kKanjiCountRange,
+    kKanjiCountGroup,
+    kKanjiCountNumber,
+    kKanjiCountNoFix,
     kRangeCountNamed = 0,  // count of a range's end: the range named and bracketed, or not
     kRangeCountUnnamed,
     kCountOfLetter = 0,  // count without a mark: of the letter's value, or of a range's last number
     kCountOfRangeEnd,
+    kThroughToNumber = 0,  // through: to a number, which makes a range, or to a letter, which does not
+    kThroughToLetter,
+    kFramesFRange = 0,  // F for frames: behind both ends of a range, or behind one number
+    kFramesFOneNumber,
 };
 
 // How many variants each kind's phrases have.
-inline constexpr int kNoteVariants[kNoteKinds] = {5, 1, 1, 3, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 1, 1};
+inline constexpr int kNoteVariants[kNoteKinds] = {5, 1, 1, 1, 8, 1, 1, 2, 1, 1, 1, 1,
+                                                  1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1};
 static_assert(kNoteVariants[kNoteWordLetters] == kWordMarkOnly + 1 &&
-                  kNoteVariants[kNoteCountInWords] == kCountWordsNoFix + 1 &&
+                  kNoteVariants[kNoteCountInWords] == kKanjiCountNoFix + 1 &&
+                  kNoteVariants[kNoteThroughInWords] == kThroughToLetter + 1 &&
+                  kNoteVariants[kNoteFramesF] == kFramesFOneNumber + 1 &&
                   kNoteVariants[kNoteCountOfRangeEnd] == kRangeCountUnnamed + 1 &&
                   kNoteVariants[kNoteCountWithoutMark] == kCountOfRangeEnd + 1,
               "each kind's variants counted");

@@ -29,8 +29,11 @@ bool RangeNameable(const NoteContext &c, int32_t end) {
     for (;;) {
         int32_t mark = Linked(c.tokens[end].with);
         int32_t from = Linked(c.tokens[end].link);
+        // The mark right behind the item it goes on from, spaces aside: a count of a group between
+        // (1-3)x2-5 makes what stands before no range as typed.
         int32_t before = NonSpaceBefore(c, mark);
-        bool tight = before == kNone || Is(c, before, kByteDigit) || Is(c, before, kByteLetter);
+        bool tight =
+            before == from || (from == kNone && (Is(c, before, kByteDigit) || Is(c, before, kByteLetter)));
         bool counted = from == kNone ? NothingCounted(c, end) : HasFlag(c, from, kTokenCounted);
         if (!tight || counted || SkippedBetween(c, mark, end)) return false;
         if (!IsReading(c, from, kReadRangeEnd)) return true;

@@ -1,8 +1,10 @@
 // The notes on ranges: one whose end stands behind a word, one whose mark stands right behind
 // a word, one without an end.
+#include "fix_safety.h"
 #include "note_making.h"
 #include "note_rules.h"
 #include "range_reading.h"
+#include "through_reading.h"
 
 namespace {
 
@@ -68,4 +70,60 @@ void NoteRangeWithoutEnd(const NoteContext &c, int32_t i) {
     int32_t mark = Linked(c.tokens[i].with);
     if (mark == kNone || SkippedBetween(c, mark, i) || !NoteWanted(c, mark)) return;
     Keep(c, MakeNote(c, kNoteRangeWithoutEnd, mark));
+}
+
+// 1-5 - 10-20: a range mark with a space on each side right behind a range, meant to part two
+// ranges, which goes on from the first range's end instead.
+void NoteRangeMarkBetweenRanges(const NoteContext &c, int32_t i) {
+    if (!RangeMayNote(c, i)) return;
+    int32_t mark = Linked(c.tokens[i].with);
+    int32_t from = Linked(c.tokens[i].link);
+    int32_t behind = mark + 1;
+    if (behind < i && c.text[c.tokens[behind].offset] == '>') ++behind;  // 1-10 -> 20
+    if (!IsReading(c, from, kReadRangeEnd) || NonSpaceBefore(c, mark) != from ||
+        !Is(c, mark - 1, kByteSpace) || !Is(c, behind, kByteSpace) || SkippedBetween(c, mark, i))
+        return;
+    for (int32_t between = behind; between < i; ++between)  // spaces alone: a dash there is no item's
+        if (!Is(c, between, kByteSpace)) return;
+    if (!NoteWanted(c, mark)) return;
+    ReadingNote note = RangeNote(c, kNoteRangeMarkBetweenRanges, i, mark);
+    note.item = SpanOf(c, from);
+    note.shown = SpanOf(c, from, i);
+    note.fix = Replacement(SpanOf(c, from + 1, i - 1), ",");  // the spaces round the mark go with it
+    note.fix.sure = NothingBehindButARange(c, i);  // the end becomes a frame number, or a range's start
+    Keep(c, note);
+}
+
+// 5から15, 1..24, 10…20, 5→15, 2 ー 12, a ー 30: "through" as a word or a sign, between two
+// numbers or a letter and a number, which the language does not read; before a letter it makes
+// no range (a range ends at a number), and right behind a range's end it parts two ranges.
+void NoteThroughInWords(const NoteContext &c, int32_t i) {
+    int32_t end = ThroughEnd(c, i);
+    if (end == kNone) return;
+    int32_t from = NonSpaceBefore(c, i);
+    int32_t to = end + 1;
+    while (Is(c, to, kByteSpace)) ++to;
+    bool fromItem = IsReading(c, from, kReadFrame) || Is(c, from, kByteLetter);
+    bool toNumber = Is(c, to, kByteDigit);
+    if (!fromItem || (!toNumber && !Is(c, to, kByteLetter))) return;
+    if (toNumber && !RangeChangesList(c.tokens[to].value, c.tokens[from].value)) return;  // 1→2 is 1 2
+    if (!NoteWanted(c, i)) return;
+    ReadingNote note = MakeNote(c, kNoteThroughInWords, i);
+    note.text = SpanOf(c, i, end);
+    note.item = SpanOf(c, from);
+    note.other = SpanOf(c, to);
+    note.shown = SpanOf(c, from, to);
+    if (toNumber && Is(c, from, kByteLetter)) {  // a ー 30: a1-30, the letter counted once, as a-30 is
+        note.fix =
+            Replacement(TextSpan{EndOfToken(c, from), c.tokens[to].offset - EndOfToken(c, from)}, "1-");
+    } else if (toNumber) {  // 2 ー 12: the spaces round it go with it
+        note.fix = Replacement(SpanOf(c, from + 1, to - 1), "-");
+    }
+    // A range's end, which nothing then counts, from a number that no other "through" ends at
+    // (3..3..5: which of them is the range?).
+    int32_t before = NonSpaceBefore(c, from);
+    bool throughBefore =
+        before != kNone && (ThroughEnd(c, before) == before || ThroughEnd(c, before - 1) == before);
+    note.fix.sure = toNumber && NothingBehindButARange(c, to) && !throughBefore;
+    Keep(c, note);
 }

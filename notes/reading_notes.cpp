@@ -26,7 +26,7 @@ constexpr int kReadings = kReadEnd + 1;
 struct RulesByReading {
     unsigned char rows[kReadings][kNoteKinds];
     unsigned char count[kReadings];
-    uint16_t near[kReadings];
+    uint32_t near[kReadings];
 };
 
 constexpr RulesByReading MakeRulesByReading() {
@@ -36,7 +36,7 @@ constexpr RulesByReading MakeRulesByReading() {
             const NoteKindRow &r = kNoteKindTable[row];
             if ((r.readings & ReadingBit(TokenReading(reading))) == 0) continue;
             rules.rows[reading][rules.count[reading]++] = static_cast<unsigned char>(row);
-            rules.near[reading] |= r.near == 0 ? uint16_t(kNearAlways) : r.near;
+            rules.near[reading] |= r.near == 0 ? uint32_t(kNearAlways) : r.near;
         }
     }
     return rules;
@@ -55,7 +55,7 @@ uint64_t visited[kRecordWords];
 // The rules of the rows for one reading, each called where its row asks for something of what
 // stands around token i: the rows are known when this is compiled, so each call is direct.
 template <int kReading, int kRow = 0>
-void RunRows(const NoteContext &c, int32_t i, uint16_t near) {
+void RunRows(const NoteContext &c, int32_t i, uint32_t near) {
     if constexpr (kRow < kRules.count[kReading]) {
         constexpr const NoteKindRow &row = kNoteKindTable[kRules.rows[kReading][kRow]];
         if (row.near == 0 || (row.near & near) != 0) row.rule(c, i);
@@ -66,7 +66,7 @@ void RunRows(const NoteContext &c, int32_t i, uint16_t near) {
 // Runs the rules whose rows ask for token i's reading, which is kReading, and what stands around it.
 template <int kReading>
 void RunRulesOf(const NoteContext &c, int32_t i) {
-    uint16_t near = NearOf(c, i);
+    uint32_t near = NearOf(c, i);
     if ((near & kRules.near[kReading]) != 0) RunRows<kReading>(c, i, near);
 }
 
@@ -120,14 +120,19 @@ void ReadNotes(const NoteContext &c) {
                 if (Is(c, a + 1, kByteSeparator)) Visit(c, a + 2);
                 if (IsReading(c, a + 1, kReadRangeBegun)) Visit(c, Linked(c.tokens[a + 1].link));
                 break;
-            case kByteLetter:
+            case kByteLetter:  // and the number a Latin word is glued behind (24fps)
             case kByteCountMark:
+                Visit(c, a - 1);
                 Visit(c, a);
                 Visit(c, Linked(t.link));
                 break;
             case kByteClose:
                 Visit(c, a);
                 Visit(c, a + 1);
+                break;
+            case kByteSeparator:  // right behind another (1..24)
+                Visit(c, a - 1);
+                Visit(c, a);
                 break;
             default:  // the end, a number apart from its mark
                 Visit(c, a);
@@ -140,7 +145,7 @@ void ReadNotes(const NoteContext &c) {
 }  // namespace
 
 void ParsePatternNoting(const char *text, const VariableValues *values, int32_t list[kMaxFrames],
-                        int32_t *count, ReadingNotes *notes) {
+                        int32_t *count, ReadingNotes *notes, int32_t clip) {
     if (notes == nullptr) {
         ParsePattern(text, values, list, count);
         return;
@@ -153,6 +158,7 @@ void ParsePatternNoting(const char *text, const VariableValues *values, int32_t 
     LatinRunMemo runs = {};
     runs.run.first = kNone;
     runs.run.last = kNone - 1;
-    NoteContext c = {text, record.tokens, record.count, values, loneLeadEnd, notes, &runs};
+    NoteContext c = {text,  record.tokens, record.count, values, loneLeadEnd,
+                     notes, &runs,         list,         *count, clip};
     ReadNotes(c);
 }

@@ -24,6 +24,7 @@ inline int32_t EndOf(TextSpan span) { return span.offset + span.bytes; }
 // span of no bytes puts the text in before the character at its offset.
 struct NoteReplacement {
     bool proposed;  // false: no text does what the writer likely meant, and the note only explains
+    bool sure;      // the text itself says what was meant; else a guess, offered in words only
     TextSpan replaced;
     char head[4];
     TextSpan kept;
@@ -66,8 +67,11 @@ struct ReadingNotes {
     int32_t total;  // every note of the text, the kept ones included
 };
 
+constexpr int32_t kClipNotKnown = -1;  // no clip's length: the notes that need one are left out
+
 // Expands the text as ParsePattern does, and writes its notes into notes: the first
 // notes->capacity of them in the order of the text, and how many there are. A null notes asks
 // for none; a text longer than kMaxPatternBytes, more than the pattern box delivers, gets none.
+// clip is the length of the clip that the add button would append to, where it is known.
 void ParsePatternNoting(const char *text, const VariableValues *values, int32_t list[kMaxFrames],
-                        int32_t *count, ReadingNotes *notes);
+                        int32_t *count, ReadingNotes *notes, int32_t clip = kClipNotKnown);

@@ -18,7 +18,10 @@ struct NoteContext {
     const VariableValues *values;
     int32_t loneLeadEnd;  // where the first lead byte without its second byte ends; -1: none
     ReadingNotes *notes;
-    LatinRunMemo *runs;  // the last run of Latin letters read, which the next rule may read again
+    LatinRunMemo *runs;   // the last run of Latin letters read, which the next rule may read again
+    const int32_t *list;  // what the parser appended: list[0 .. listed - 1]
+    int32_t listed;
+    int32_t clip;  // the length of the clip appended to, or kClipNotKnown
 };
 
 const int32_t kNone = -1;  // no token: before the text's start, or a link to nothing
@@ -55,7 +58,7 @@ inline bool IsReading(const NoteContext &c, int32_t i, TokenReading reading) {
     return i >= 0 && i < c.count && c.tokens[i].reading == reading;
 }
 
-inline bool HasFlag(const NoteContext &c, int32_t i, unsigned char flag) {
+inline bool HasFlag(const NoteContext &c, int32_t i, uint16_t flag) {
     return i >= 0 && (c.tokens[i].flags & flag) != 0;
 }
 
@@ -106,9 +109,12 @@ inline int32_t NonSpaceBefore(const NoteContext &c, int32_t i) {
 }
 
 // Whether a character was skipped after token from and before token to that is no dash, or a
-// ')' closed nothing there: the two do not stand together as typed.
+// ')' closed nothing there: the two do not stand together as typed. A '>' right behind a range
+// mark makes an arrow with it, a range mark too (3->9).
 inline bool SkippedBetween(const NoteContext &c, int32_t from, int32_t to) {
-    for (int32_t i = from + 1; i < to; ++i) {
+    int32_t i = from + 1;
+    if (Is(c, from, kByteRangeMark) && i < to && c.text[c.tokens[i].offset] == '>') ++i;
+    for (; i < to; ++i) {
         const ReadToken &t = c.tokens[i];
         if (t.kind == kByteOther && t.detail != kSkippedDash) return true;
         if (t.kind == kByteClose && (t.reading == kReadClosedNothing || t.reading == kReadCloseIgnored))

@@ -1,17 +1,31 @@
 // The notes on runs of Latin letters: a word whose letters are read, a letter glued to a word,
 // and a range that a letter cancels.
+#include "frame_reading.h"
 #include "latin_runs.h"
 #include "note_making.h"
 #include "note_rules.h"
 
 namespace {
 
-// The run's note, which takes its letters away, or puts a space where digits would join.
+// Whether a count that the run's letters announced would, with them gone, go to what stands
+// before them: a count announced there and still waiting, or a group closed right before.
+bool CountGoesElsewhere(const NoteContext &c, int32_t first) {
+    for (int32_t i = first - 1; i >= 0; --i) {
+        const ReadToken &t = c.tokens[i];
+        if (t.kind == kByteLetter || t.kind == kByteCountMark) return t.link == kNoToken;
+        if (t.reading == kReadClosedGroup || t.reading == kReadClosedEmpty) return true;
+        if (t.kind != kByteSpace && t.kind != kByteOther) return false;
+    }
+    return false;
+}
+
+// The run's note, which takes its letters away, or puts a space where digits would join; where
+// their count would go elsewhere, it only explains.
 ReadingNote RunNote(const NoteContext &c, const LatinRun &run, ReadingNoteKind kind) {
     ReadingNote note = MakeNote(c, kind, run.first);
     note.text = SpanOf(c, run.first, run.last);
     note.shown = note.text;
-    note.fix = Replacement(note.text, JoinsDigits(c, run) ? " " : "");
+    if (!CountGoesElsewhere(c, run.first)) note.fix = Replacement(note.text, JoinsDigits(c, run) ? " " : "");
     return note;
 }
 
@@ -34,6 +48,7 @@ void NoteWordLetters(const NoteContext &c, int32_t i) {
     if (!StartsLatinRun(c, i)) return;
     const LatinRun &run = LatinRunAt(c, i);
     if (!IsWord(run)) return;
+    if (IsReading(c, i - 1, kReadFrame) && ReadBehindFrame(c, i - 1) == kBehindLatinWord) return;  // 24fps
     if (!run.hasBox) {
         int32_t count = CountOfRun(c, run);
         if (count == kNone || !CountRepeats(c, count)) return;
@@ -63,7 +78,12 @@ void NoteWordLetters(const NoteContext &c, int32_t i) {
 void NoteLetterInWord(const NoteContext &c, int32_t i) {
     if (!StartsLatinRun(c, i) || IsLatin(c, i + 1)) return;
     const LatinRun &run = LatinRunAt(c, i);
-    if (!IsGluedLetter(run) || !NoteWanted(c, i)) return;
+    if (!IsGluedLetter(run)) return;
+    // Aメロ 1-20 with the box a empty: A's 1, counted once, and the range from it append what 1
+    // alone would.
+    int32_t count = Linked(c.tokens[i].link);
+    if (c.tokens[i].value == 1 && IsReading(c, count, kReadValueCount) && c.tokens[count].value == 1) return;
+    if (!NoteWanted(c, i)) return;
     ReadingNote note = RunNote(c, run, kNoteLetterInWord);
     note.letter = BoxOf(c.tokens[i]);
     note.other =

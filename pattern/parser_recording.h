@@ -20,6 +20,7 @@ inline ReadToken *NewToken(ParserState *p, ByteClass kind, TokenReading reading,
     t->character = uint16_t(character);
     t->link = kNoToken;
     t->with = kNoToken;
+    t->listed = uint16_t(p->count);
     t->kind = kind;
     t->reading = reading;
     t->detail = 0;
@@ -31,7 +32,7 @@ inline void MarkStandingOut(ParserState *p, uint16_t token) {
     p->standsOut[token >> 6] |= uint64_t(1) << (token & 63);
 }
 
-inline void Flag(ParserState *p, uint16_t token, unsigned char flag) {
+inline void Flag(ParserState *p, uint16_t token, uint16_t flag) {
     if (token != kNoToken) p->tokens[token].flags |= flag;
 }
 
@@ -47,6 +48,7 @@ inline void RecordNumber(ParserState *p, int32_t n) {
     ReadToken &t = *NewToken(p, kByteDigit, kReadFrame, p->numberOffset, p->numberCharacter);
     t.value = n;
     if (GroupsFull(p)) t.flags |= kTokenGroupsFull;
+    if (p->groupDepth > 0 || p->ignoredDepth > 0) t.flags |= kTokenInGroup;
     if (p->rangePending) {
         t.reading = kReadRangeEnd;
         t.link = p->itemToken;
@@ -113,9 +115,12 @@ inline ReadToken *NewStandingOut(ParserState *p, ByteClass kind, TokenReading re
     return NewToken(p, kind, reading, place.offset, place.character);
 }
 
-// A space or a separator.
+// A space or a separator; a separator right behind another stands out (1..24).
 inline void RecordPlain(ParserState *p, const TokenPlace &place, ByteClass kind, TokenReading reading) {
-    if (Recordable(place.offset)) NewToken(p, kind, reading, place.offset, place.character);
+    if (!Recordable(place.offset)) return;
+    bool doubled = kind == kByteSeparator && p->next > p->tokens && p->next[-1].kind == kByteSeparator;
+    if (doubled) MarkStandingOut(p, uint16_t(p->next - p->tokens));
+    NewToken(p, kind, reading, place.offset, place.character);
 }
 
 inline void RecordEnd(ParserState *p, const TokenPlace &place) {
@@ -174,11 +179,13 @@ inline void RecordRangeMark(ParserState *p, const TokenPlace &place, bool goesOn
     if (!goesOn) p->rangeMarkToken = token;
 }
 
-// cancels: a range mark was pending, which the letter dropped.
-inline void RecordLetter(ParserState *p, const TokenPlace &place, unsigned char b, bool cancels) {
+// cancels: a range mark was pending, which the letter dropped; listed: where its value went.
+inline void RecordLetter(ParserState *p, const TokenPlace &place, unsigned char b, bool cancels,
+                         int32_t listed) {
     if (!Recordable(place.offset)) return;
     uint16_t token = uint16_t(p->next - p->tokens);
     ReadToken *t = NewStandingOut(p, kByteLetter, kReadValue, place);
+    t->listed = uint16_t(listed);
     t->detail = static_cast<unsigned char>(LetterBox(b) | (b < 'a' ? kLetterUpperCase : 0));
     t->value = p->lastValue;
     if (cancels) {

@@ -150,8 +150,9 @@ inline bool InterpretByte(ParserState *p, unsigned char b, ByteClass byteClass, 
     }
     case kByteLetter: {
         bool cancels = p->rangePending;
+        int32_t listed = p->count;  // where the letter's value goes
         UseVariable(p, LetterBox(b));
-        if constexpr (kRecording) RecordLetter(p, place, b, cancels);
+        if constexpr (kRecording) RecordLetter(p, place, b, cancels, listed);
         break;
     }
     }

@@ -52,7 +52,7 @@ enum TokenDetail : unsigned char {
     kMarkLatin = 0x01,        // a count mark that is a Latin letter: x X ｘ Ｘ, not * ＊ ×
 };
 
-enum TokenFlag : unsigned char {
+enum TokenFlag : uint16_t {
     kTokenCancelledRange = 1,  // a letter that dropped a pending range mark
     kTokenStartsRange = 2,     // an item that a range went on from
     kTokenCounted = 4,         // an item that a count repeated
@@ -61,6 +61,7 @@ enum TokenFlag : unsigned char {
     kTokenGroupsFull = 32,     // a number read while no '(' could open a group
     kTokenSingleItem = 64,     // ')' of a group of one item, whose value is the token's
     kTokenLoneLead = 128,      // a skipped lead byte without its second byte
+    kTokenInGroup = 256,       // a number read while a group was open
 };
 
 // One token. Its bytes run to the next token's offset. The links name other tokens by index:
@@ -77,10 +78,11 @@ struct ReadToken {
     uint16_t character;  // counted from 1, as the panel counts characters
     uint16_t link;
     uint16_t with;
+    uint16_t listed;  // the items in the list when the token was read: a number's or letter's first
     ByteClass kind;
     TokenReading reading;
     unsigned char detail;  // a letter's box and case, a count mark's kMarkLatin, a skipped SkippedKind
-    unsigned char flags;   // TokenFlag
+    uint16_t flags;        // TokenFlag
 };
 
 constexpr int kRecordWords = (kRecordTokens + 63) / 64;
@@ -92,9 +94,9 @@ struct ReadingRecord {
     uint16_t loneLead;  // the first lone lead byte, kNoToken if none
     // A bit a token, 64 tokens a word: the tokens that stand out of a pattern's plain run of
     // digits, spaces, separators, range marks and brackets: every skipped character, letter,
-    // count mark and ')', the end, and every range's end apart from its mark (a count is found
-    // from the mark or letter that announced it). A reader looking for these goes from one to
-    // the next without reading the rest.
+    // count mark and ')', the end, a separator right behind another, and every range's end
+    // apart from its mark (a count is found from the mark or letter that announced it). A
+    // reader looking for these goes from one to the next without reading the rest.
     uint64_t standsOut[kRecordWords];
 };
 

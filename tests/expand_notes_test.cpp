@@ -68,10 +68,18 @@ TEST(ExpandTool, WritesEachReadingNoteOnStandardErrorAtItsCharacter) {
 TEST(ExpandTool, SaysWhatEachKindOfNoteMeansNamingTheCharactersAsTyped) {
     for (const NoteWordsExample &example : NoteWordsExamples()) {
         std::string line = "vennick-expand: " + std::string(example.line) + "\n";
-        ToolRun utf8 = Expand({"--set", "a=7", "--set", "b=19", "--", example.pattern});
+        std::string frames = std::to_string(kNoteKindTable[example.kind].frames);
+        std::vector<const char *> clip;  // the example's clip, where its note needs one
+        if (kNoteKindTable[example.kind].frames >= 0) clip = {"--frames", frames.c_str()};
+        std::vector<const char *> args = clip;
+        for (const char *arg : {"--set", "a=7", "--set", "b=19", "--", example.pattern}) args.push_back(arg);
+        ToolRun utf8 = Expand(args);
         EXPECT_EQ(utf8.err.substr(0, line.size()), line) << example.pattern;
         std::string cp932 = Cp932(example.pattern);
-        ToolRun bytes = Expand({"--cp932", "--set", "a=7", "--set", "b=19", "--", cp932.c_str()});
+        args = clip;
+        for (const char *arg : {"--cp932", "--set", "a=7", "--set", "b=19", "--", cp932.c_str()})
+            args.push_back(arg);
+        ToolRun bytes = Expand(args);
         EXPECT_EQ(bytes.err.substr(0, line.size()), Cp932(line)) << example.pattern;
     }
 }
@@ -94,20 +102,25 @@ TEST(ExpandTool, NamesTheWordAroundANumber) {
             << c.pattern;
 }
 
-// --fixed prints the pattern with every replacement its notes propose, in the pattern's own
-// encoding, and exits 0; what no note proposes to change stays as typed.
+// --fixed prints the pattern with the replacements that the text itself says are meant, in the
+// pattern's own encoding, and exits 0; a guess and what no note proposes to change stay as typed.
 TEST(ExpandTool, FixedPrintsThePatternAsItsNotesProposeToWriteIt) {
     const struct {
         const char *pattern;
         const char *fixed;
     } cases[] = {
         {"1-5x2,(1,2)3", "(1-5)x2,(1,2)x3"},
-        {"ED 100-120,あ3", " 100-120,a3"},
+        {"ED 100-120,あ3", "ED 100-120,a3"},  // the label's deletion is a guess, offered in words only
         {"1-10を2回", "(1-10)x2"},
-        {"(1,2)（3回）", "(1,2)x3"},   // the brackets round the count in words go with it
-        {"(1),1-5x2", "(1),(1-5)x2"},  // a group closed before leaves room for brackets
-        {"1 ED2,3ED4", "1 ,3 "},       // right behind a number, the word gives way to a space
-        {"5 Take2", "5 "},             // a word whose first letter means nothing, apart from 5
+        {"(1,2)（3回）", "(1,2)x3"},  // the brackets round the count in words go with it
+        {"5を3回,", "5x3,"},          // the one number before it
+        {"1,5を3回", "1,5を3回"},     // which of the numbers? a guess
+        {"5から15", "5-15"},
+        {"a ー 30", "a1-30"},  // the letter counted once, and the range from its value
+        {"3x(1-4)", "(1-4)x3"},
+        {"1-5)x2", "(1-5)x2"},
+        {"1,2)x2", "1,2)x2"},          // where the '(' goes: a guess
+        {"1 ED2,3ED4", "1 ED2,3ED4"},  // words, which may be labels: guesses
         {"b-a", "b-a"},                // a note that proposes nothing
         {"1,3,5-10", "1,3,5-10"},      // and none
         {"", ""},

@@ -3,12 +3,14 @@
 // the pattern fuzz target; each check returns "" when the note holds, else what is wrong.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "pattern/byte_table.h"
 #include "pattern/cp932_chars.h"
 #include "notes/note_parts.h"
+#include "notes/note_kinds.h"
 #include "notes/reading_notes.h"
 #include "tools/fixed_text.h"
 
@@ -125,15 +127,33 @@ inline std::string ClaimFault(const std::string &text, const VariableValues &val
     case kNoteLetterInWord:
         return LettersFault(text, values, note.text);
     case kNoteNumberInWord:
-    case kNoteCountInWords:
+    case kNoteNumberBeforeLatinWord:
     case kNoteNumberBehindBracket:
         return FrameFault(text, values, note.text, note.number);
+    case kNoteCountInWords:  // digits are a frame number, kanji numerals nothing
+        if (IsDigitByte(static_cast<unsigned char>(text[size_t(note.text.offset)])) ||
+            static_cast<unsigned char>(text[size_t(note.text.offset)]) == 0x82)
+            return FrameFault(text, values, note.text, note.number);
+        return ChangesFault(text, With(text, note.text, " "), values, false, "the numeral is read");
+    case kNoteCountBeforeGroup:
+        return FrameFault(text, values, note.text, note.count);
     case kNoteKanaForLetter:
     case kNoteDashNotRangeMark:
     case kNoteQuestionMark:
     case kNoteCloseWithoutGroup:
     case kNoteRangeWithoutEnd:
+    case kNoteThroughInWords:
+    case kNoteTimeCode:
         return ChangesFault(text, With(text, note.text, " "), values, false, "the character is read");
+    case kNoteRangeMarkBetweenRanges:
+        return ChangesFault(text, With(text, note.text, ","), values, true, "the mark makes no range");
+    case kNoteLetterCountOfGroup:
+        return ChangesFault(text, With(text, note.text, note.count == 2 ? "3" : "2"), values, true,
+                            "the number counts nothing");
+    case kNoteSeparatorBeforeCount:
+        return ChangesFault(text, With(text, note.text, ""), values, true, "the separator parts nothing");
+    case kNoteFramesF:
+        return LettersFault(text, values, note.text);
     case kNoteRangeAcrossWord:
         return ChangesFault(text, WithoutRangeMarks(text, toOther), values, true, "no range runs to the end");
     case kNoteRangeMarkBehindWord:
@@ -150,6 +170,39 @@ inline std::string ClaimFault(const std::string &text, const VariableValues &val
         return CountFault(text, values, note.text, note.count, note.number);
     }
     return "a kind without a claim";
+}
+
+// What a note is, apart from where it stands: its kind and the characters it names.
+inline std::string NoteIdentity(const std::string &text, const ReadingNote &note) {
+    return std::to_string(int(note.kind)) + ":" +
+           text.substr(size_t(note.text.offset), size_t(note.text.bytes));
+}
+
+// One pass of the sure fixes, as --fixed writes them, leaves no sure fix behind and no note that
+// the text did not have before. A text whose fixed form the pattern box could not hold is left,
+// and so is one whose list, or its fixed form's, is full: a group past the list's end appends
+// nothing and reads as empty.
+inline std::string SureFixFault(const std::string &text, const VariableValues &values, int clip = -1) {
+    static std::vector<ReadingNote> storage(kMaxReadingNotes);
+    static FrameList list;
+    ReadingNotes notes = {storage.data(), int32_t(storage.size()), 0, 0};
+    ParsePatternNoting(text.c_str(), &values, list.numbers, &list.count, &notes, clip);
+    std::string fixed = FixedText(text.c_str(), storage.data(), notes.kept);
+    if (fixed == text || fixed.size() > size_t(kMaxPatternBytes) || list.count == kMaxFrames) return "";
+    std::vector<std::string> before;
+    for (int32_t i = 0; i < notes.kept; ++i) before.push_back(NoteIdentity(text, storage[size_t(i)]));
+    ParsePatternNoting(fixed.c_str(), &values, list.numbers, &list.count, &notes, clip);
+    if (list.count == kMaxFrames) return "";
+    for (int32_t i = 0; i < notes.kept; ++i) {
+        const ReadingNote &note = storage[size_t(i)];
+        std::string kind = kNoteKindTable[note.kind].name;
+        if (note.fix.proposed && note.fix.sure)
+            return "a sure fix of " + kind + " is left behind in " + fixed;
+        auto found = std::find(before.begin(), before.end(), NoteIdentity(fixed, note));
+        if (found == before.end()) return "the fixed text " + fixed + " has a new note of " + kind;
+        before.erase(found);
+    }
+    return "";
 }
 
 // The note stands at the first character of its text, counted as the panel counts, and every
@@ -174,7 +227,7 @@ inline std::string PlaceFault(const std::string &text, const ReadingNote &note) 
 inline std::string ReplacementFault(const std::string &text, const VariableValues &values,
                                     const ReadingNote &note) {
     if (!note.fix.proposed) return "";
-    std::string fixed = FixedText(text.c_str(), &note, 1);
+    std::string fixed = FixedText(text.c_str(), &note, 1, kEveryFix);
     std::string fault = ChangesFault(text, fixed, values, true, "the replacement appends the same");
     if (!fault.empty()) return fault;
     // The replacement takes the note's own characters away or writes others in their place; or

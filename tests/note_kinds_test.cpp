@@ -26,9 +26,9 @@ VariableValues BoxesOfRow(const NoteKindRow &row) {
     return values;
 }
 
-// The first note of the row's example.
+// The first note of the row's example, on its clip.
 ReadingNote FirstNoteOf(const NoteKindRow &row) {
-    NotedParse read = ParseNoted(Cp932(row.example), BoxesOfRow(row));
+    NotedParse read = ParseNoted(Cp932(row.example), BoxesOfRow(row), row.frames);
     return read.notes.empty() ? ReadingNote{} : read.notes[0];
 }
 
@@ -54,20 +54,25 @@ TEST(NoteKinds, TheTestsWordsAreThoseOfTheTablesExamples) {
     }
 }
 
-// README.md's table of notes: each kind once, in the table's order, as the table says it, with
-// its example and, byte for byte, the line that vennick-expand writes for it.
+// README.md's table of notes: each kind once, in the table's order, as the table says it and its
+// fix, with its example and, byte for byte, the line that vennick-expand writes for it.
 TEST(NoteKinds, ReadmeTableGivesEachKindsExampleAndLine) {
     std::vector<std::vector<std::string>> rows =
         MarkdownCells(ReadFile(VENNICK_SOURCE_DIR "/README.md"), "| kind | example |");
     ASSERT_EQ(rows.size(), size_t(kNoteKinds)) << "README.md's table of reading notes";
     for (size_t i = 0; i < rows.size(); ++i) {
         const NoteKindRow &row = kNoteKindTable[i];
-        ASSERT_EQ(rows[i].size(), 3u) << "row " << i + 1;
+        ASSERT_EQ(rows[i].size(), 4u) << "row " << i + 1;
         EXPECT_EQ(rows[i][0], row.when) << row.name;
         EXPECT_EQ(rows[i][1], "`" + std::string(row.example) + "`") << row.name;
-        ToolRun run = Expand({"--set", "a=7", "--set", "b=19", "--", row.example});
+        EXPECT_EQ(rows[i][2], row.fix) << row.name;
+        std::string frames = std::to_string(row.frames);
+        ToolRun run =
+            row.frames >= 0
+                ? Expand({"--frames", frames.c_str(), "--set", "a=7", "--set", "b=19", "--", row.example})
+                : Expand({"--set", "a=7", "--set", "b=19", "--", row.example});
         std::string line = run.err.substr(0, run.err.find('\n'));
-        EXPECT_EQ("vennick-expand: " + rows[i][2], line) << row.name;
+        EXPECT_EQ("vennick-expand: " + rows[i][3], line) << row.name;
         EXPECT_NE(line.find("note at character " + std::to_string(row.at) + ":"), std::string::npos)
             << row.name;
     }
@@ -101,7 +106,7 @@ TEST(NoteKinds, JapaneseReadmeShowsEachKindsExampleAndPhrase) {
         EXPECT_FALSE(seen[size_t(row->kind)]) << "例: " << pattern << " twice";
         seen[size_t(row->kind)] = true;
         std::string text = Cp932(pattern);
-        NotedParse read = ParseNoted(text, BoxesOfRow(*row));
+        NotedParse read = ParseNoted(text, BoxesOfRow(*row), row->frames);
         ASSERT_FALSE(read.notes.empty()) << pattern;
         char words[kNotePhraseBytes];
         WriteNotePhrase(text.c_str(), read.notes[0], read.total - 1, words);

@@ -14,10 +14,10 @@
 
 namespace {
 
-// The phrase of the pattern's first note, and how many notes there are.
-std::string FirstPhrase(const std::string &utf8, const VariableValues &values) {
+// The phrase of the pattern's first note on a clip of clip frames, and how many notes there are.
+std::string FirstPhrase(const std::string &utf8, const VariableValues &values, int clip = -1) {
     std::string text = Cp932(utf8);
-    NotedParse read = ParseNoted(text, values);
+    NotedParse read = ParseNoted(text, values, clip);
     if (read.notes.empty()) return "";
     char phrase[kNotePhraseBytes];
     WriteNotePhrase(text.c_str(), read.notes[0], read.total - 1, phrase);
@@ -29,8 +29,9 @@ const VariableValues kSevenAndNineteen = BoxesOf({{0, 7}, {1, 19}});
 TEST(NotePhrase, EachKindSaysHowItReadsAndWhatToTypeInstead) {
     std::set<ReadingNoteKind> kinds;
     for (const NoteWordsExample &example : NoteWordsExamples()) {
-        EXPECT_EQ(FirstPhrase(example.pattern, kSevenAndNineteen), example.phrase) << example.pattern;
-        kinds.insert(ParseNoted(Cp932(example.pattern), kSevenAndNineteen).notes.at(0).kind);
+        int clip = kNoteKindTable[example.kind].frames;
+        EXPECT_EQ(FirstPhrase(example.pattern, kSevenAndNineteen, clip), example.phrase) << example.pattern;
+        kinds.insert(ParseNoted(Cp932(example.pattern), kSevenAndNineteen, clip).notes.at(0).kind);
     }
     EXPECT_EQ(kinds.size(), size_t(kNoteKinds)) << "a kind without an example";
 }

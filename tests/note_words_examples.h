@@ -27,6 +27,10 @@ inline const std::vector<NoteWordsExample> &NoteWordsExamples() {
          "※カット1 の 1 を、フレーム番号として読みます（見出しの数字なら 1 を消します）",
          "note at character 4: \"1\" in \"カット1\" is read as a frame number; if it is part of a label, "
          "delete \"1\""},
+        {kNoteNumberBeforeLatinWord, "24fps 1-100",
+         "※24fps の 24 を、フレーム番号として読みます（見出しなら 24fps を消します）",
+         "note at character 1: \"24\" in \"24fps\" is read as a frame number; if it is a label, delete "
+         "\"24fps\""},
         {kNoteCountInWords, "1-10を2回",
          "※2回 の 2 を、フレーム番号として読みます（範囲ごと繰り返すなら (1-10)x2 と書きます）",
          "note at character 6: \"2\" in \"2回\" is read as a frame number; to repeat the range, write "
@@ -38,6 +42,8 @@ inline const std::vector<NoteWordsExample> &NoteWordsExamples() {
          "と書きます）",
          "note at character 3: \"ー\" is a range mark only right behind a digit or a letter a to h, and "
          "means nothing here; for a range, write \"-3\""},
+        {kNoteThroughInWords, "5から15", "※から は読み飛ばします（範囲なら 5-15 と書きます）",
+         "note at character 2: \"から\" means nothing; for a range, write \"5-15\""},
         {kNoteRangeAcrossWord, "1,3―メモ― 5",
          "※― を範囲の記号として読み、範囲は間の文字を越えて 5 で終わります（区切るなら ,5 と書きます）",
          "note at character 4: \"―\" is read as a range mark, and the range goes across the characters "
@@ -46,6 +52,10 @@ inline const std::vector<NoteWordsExample> &NoteWordsExamples() {
          "※サビ-50 の - を範囲の記号として読み、0 から続けます（区切るなら ,50 と書きます）",
          "note at character 3: \"-\" in \"サビ-50\" is read as a range mark, which goes on from 0; to "
          "separate them, write \",50\""},
+        {kNoteRangeMarkBetweenRanges, "1-5 - 10-20",
+         "※- を範囲の記号として読み、5 から続けます（区切るなら 5,10 と書きます）",
+         "note at character 5: \"-\" is read as a range mark, which goes on from 5; to separate them, write "
+         "\"5,10\""},
         {kNoteRangeEndsAtLetter, "b-a", "※範囲は数字で終わります。-a は範囲にならず、a は数値欄 a の値です",
          "note at character 2: a range ends at a number: \"-a\" is no range, and a is the value of the box "
          "a"},
@@ -59,6 +69,20 @@ inline const std::vector<NoteWordsExample> &NoteWordsExamples() {
          "note at character 3: \"5\" is read as the count of a; for a frame number, write \"a1,5\""},
         {kNoteCountOfNothing, "x2 1-5", "※x2 の前に繰り返す数がなく、0 を繰り返します",
          "note at character 1: \"x2\" has nothing before it to repeat, and repeats 0"},
+        {kNoteLetterCountOfGroup, "(b-12) 20-25",
+         "※20 を b の回数として読み、かっこの中を繰り返します（フレーム番号なら b1-12) 20 と書きます）",
+         "note at character 8: \"20\" is read as the count of b and repeats the group; for a frame number, "
+         "write \"b1-12) 20\""},
+        {kNoteCountBeforeGroup, "3x(1-4)",
+         "※かっこの中の最初の数を、前の 3 の回数として読みます（かっこの中を繰り返すなら (1-4)x3 "
+         "と書きます）",
+         "note at character 1: \"3\" takes the first number in the brackets behind it as its count; to "
+         "repeat the group, write \"(1-4)x3\""},
+        {kNoteSeparatorBeforeCount, "(1-5)、x2",
+         "※、 で区切ったので、回数はかっこの中ではなく最後の数だけを繰り返します（かっこの中を繰り返すなら "
+         "、 を消します）",
+         "note at character 6: \"、\" parts the group from its count, which repeats the last number only; to "
+         "repeat the group, delete \"、\""},
         {kNoteNumberBehindBracket, "(1,2)3",
          "※)3 の 3 を、フレーム番号として読みます（かっこの中を繰り返すなら )x3 と書きます）",
          "note at character 6: \"3\" right behind \")\" is read as a frame number; to repeat the group, "
@@ -67,8 +91,18 @@ inline const std::vector<NoteWordsExample> &NoteWordsExamples() {
          "※? は読み飛ばします（貼り付けで ? に化けた波ダッシュかマイナスなら 1-5 と書きます）",
          "note at character 2: \"?\" means nothing; if it was a pasted wave dash (U+301C) or minus sign "
          "(U+2212), write \"1-5\""},
-        {kNoteCloseWithoutGroup, "1,2)x2", "※) に対応する ( がなく、読み飛ばします",
-         "note at character 4: \")\" closes no group and means nothing"},
+        {kNoteCloseWithoutGroup, "1-5)x2",
+         "※) に対応する ( がなく、読み飛ばします（かっこで囲むなら (1-5) と書きます）",
+         "note at character 4: \")\" closes no group and means nothing; for a group, write \"(1-5)\""},
+        {kNoteFramesF, "1F-10F",
+         "※1F の F を、数値欄 f の値として読みます（フレームの F なら 1-10 と書きます）",
+         "note at character 2: \"F\" in \"1F\" is read as the value of the box f; if it stands for frames, "
+         "write \"1-10\""},
+        {kNoteTimeCode, "1:00-1:02",
+         "※: は読み飛ばし、1:00 "
+         "を時間としては読みません（フレームレートが分からないので、フレーム番号で書きます）",
+         "note at character 2: \":\" means nothing, and \"1:00\" is not read as minutes and seconds; write "
+         "frame numbers, as the frame rate is not known"},
     };
     return examples;
 }

@@ -31,11 +31,12 @@ inline std::vector<int> FramesOf(const std::string &cp932, const VariableValues 
     return std::vector<int>(plan.items.numbers, plan.items.numbers + plan.items.count);
 }
 
-inline NotedParse ParseNoted(const std::string &cp932, const VariableValues &values) {
+// The parse and every note, on a clip of clip frames where it is not negative (its notes need it).
+inline NotedParse ParseNoted(const std::string &cp932, const VariableValues &values, int clip = -1) {
     static FrameList list;
     static std::vector<ReadingNote> storage(kMaxReadingNotes);
     ReadingNotes notes = {storage.data(), int32_t(storage.size()), 0, 0};
-    ParsePatternNoting(cp932.c_str(), &values, list.numbers, &list.count, &notes);
+    ParsePatternNoting(cp932.c_str(), &values, list.numbers, &list.count, &notes, clip);
     return NotedParse{std::vector<int>(list.numbers, list.numbers + list.count),
                       std::vector<ReadingNote>(storage.begin(), storage.begin() + notes.kept), notes.total};
 }

@@ -33,12 +33,13 @@ int Width(const PreviewLayout &layout, const std::string &text) {
     return width;
 }
 
-// The first reading note's phrase with its full stop, as the preview shows it; "" for none.
-std::string NotePhrase(const char *pattern, const VariableValues &values) {
+// The first reading note's phrase with its full stop, as the preview on a clip of clip frames
+// shows it; "" for none.
+std::string NotePhrase(const char *pattern, const VariableValues &values, int clip) {
     static FrameList list;
     ReadingNote first;
     ReadingNotes notes = {&first, 1, 0, 0};
-    ParsePatternNoting(pattern, &values, list.numbers, &list.count, &notes);
+    ParsePatternNoting(pattern, &values, list.numbers, &list.count, &notes, clip < 0 ? kClipNotKnown : clip);
     if (notes.kept == 0) return "";
     char phrase[kNotePhraseBytes];
     WriteNotePhrase(pattern, first, notes.total - 1, phrase);
@@ -127,7 +128,7 @@ TEST(PreviewText, ListsAPrefixOfThePlanWithinTheLayout) {
         // phrase in order, broken where the next character does not fit, the last line perhaps
         // with " …" when no line is left for the numbers, or cut short with 「…」, where the
         // lines run out or where they would leave the numbers fewer than two rows.
-        std::string note = NotePhrase(pattern.c_str(), values);
+        std::string note = NotePhrase(pattern.c_str(), values, clip);
         bool noteCut = false;  // and nothing follows it
         const std::string ellipsis = Cp932("…");
         for (size_t consumed = 0; !note.empty() && firstListLine < lines.size() && consumed < note.size();

@@ -51,7 +51,10 @@ TEST(PreviewText, SaysWhatTheAddButtonWouldDo) {
     const Case cases[] = {
         {"the road of one command", "(1-3)x2,a2", 5, 100, kNone, Cells(60, 3),
          "8フレームを追加。クリップ100フレーム。\n1 2 3 1 2 3 5 5"},
-        {"items that name no frame", "0,1,101,150,5,a", -2, 100, kNone, Cells(60, 3),
+        {"items that name no frame", "0,1,99,150,5,a", -2, 100, kNone, Cells(60, 3),
+         "3フレームを追加。クリップ100フレーム。\nスキップ3個（最初は0）。\n1 99 5"},
+        {"an item past the clip, which names a copy of this click", "0,1,101,150,5,a", -2, 100, kNone,
+         Cells(60, 5),
          "3フレームを追加。クリップ100フレーム。\nスキップ3個（最初は0）。\n1 101 5"},
         {"nothing to append", "0", 1, 100, kNone, Cells(60, 3),
          "追加なし（ボタンは何もしません）。クリップ100フレーム。\nスキップ1個（最初は0）。"},

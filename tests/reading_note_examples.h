@@ -31,8 +31,8 @@ inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
         {"カット1 10-20,#2,v3,No.4,5話",
          "label-number@4 label-number@13 label-number@16 label-number@21 "
          "label-number@23"},
-        {"No．1,No． 2", "label-number@4"},    // a period of either width, right before the number
-        {"まえ5-10,1から", "label-number@8"},  // a range's start is meant
+        {"No．1,No． 2", "label-number@4"},  // a period of either width, right before the number
+        {"まえ5-10,1から", ""},  // a range's start is meant; a particle behind makes a frame number
         {"1-10を2回,(1,2)（3回）", "count-words@6 count-words@15"},
         {"1,2,3 (3回),2倍 41-45,2回目", "count-words@8 count-words@12 label-number@21"},
         // A kana where a or e was meant.
@@ -44,7 +44,7 @@ inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
         {"ｰ3, ‐9, ―Ｂ1,5、ー6", "dash@1 dash@5"},  // before a letter, or 6 right after 5: the same
         {"OP―1-24,サビ―50,1-10 ー20-30", ""},      // a decoration behind a word or a space
         // A range across a word, or behind one; one a letter cancels, one without an end.
-        {"1,3―メモ― 5,1-10 -> 20", "range-across@4 range-across@16"},
+        {"1,3―メモ― 5,1-10 -> 20", "range-across@4 range-between@16"},
         {"1-10 ～サビ～ 20-30", "range-across@6"},
         {"サビ-50-80", "range-behind-word@3"},
         {"OP-1-24", ""},  // OP-1 appends 1 either way
@@ -163,6 +163,77 @@ inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
         {"1 ?5", ""},
         // close: only a ')' that closes nothing.
         {"(1,2)x2", ""},
+        // number-word: a Latin word glued behind the number, with a letter without meaning.
+        {"24fps 1-100", "number-word@1"},
+        {"30p", "number-word@1"},
+        {"24 fps 1-100", "word@4"},
+        {"1a3", ""},
+        // label-number: a particle before or behind, or a frame unit behind, is no label.
+        {"第2話 100-200", "label-number@2"},
+        {"を5,5の,10フレーム目,10コマ,5枚,5番目", ""},
+        // count-words: behind digits or kanji numerals, not inside a kanji word; what it repeats.
+        {"5を3回", "count-words@3"},
+        {"1,5を3回", "count-words@5"},
+        {"10-12を三回", "count-words@7"},
+        {"10-12を二十三回", "count-words@7"},
+        {"第三回", ""},
+        {"1-3を2回ずつ", "count-words@5"},
+        {"1-5を2倍", "count-words@5"},
+        // dash: not before a number that starts a range, which it marks as a bullet.
+        {"ー5", "dash@1"},
+        {"ー5-10", ""},
+        // through: between a number or a letter and a number or a letter, with a space on each
+        // side of a dash, where the range changes the list; not behind a range's end.
+        {"5から15", "through@2"},
+        {"5 から 15", "through@3"},
+        {"5からa", "through@2"},
+        {"aから15", "through@2"},
+        {"a ー 30", "through@3"},
+        {"2 ー 12", "through@3"},
+        {"2ー 12", ""},
+        {"2 ー12", ""},
+        {"1-5 ー 10", ""},
+        {"5→6", ""},
+        {"1..24,10…20,5⇒15,5=>15", "through@2 through@9 through@14 through@19"},
+        {"1...24", ""},
+        // range-across: an arrow's head behind the mark is the mark's (3->9).
+        {"3->9", ""},
+        {"4 - 8", ""},
+        // range-between: a space on each side of the mark, right behind a range.
+        {"1-5 - 10-20", "range-between@5"},
+        {"1-5 -10-20", ""},
+        {"1-10 -> 20", "range-between@6"},
+        // letter-group-count: a letter's count apart from the ')' or starting a range, above 1.
+        {"(b-12) 20-25", "letter-group-count@8"},
+        {"(b-12)20-25", "letter-group-count@7"},
+        {"(b-12)20", ""},
+        {"(b-12) 1", ""},
+        // count-before-group: a count mark right before '(', behind a number above 1.
+        {"3x(1-4)", "count-before-group@1"},
+        {"2×（１，２）", "count-before-group@1"},
+        {"3x (1-4)", ""},
+        {"1x(1-4)", ""},
+        {"3x4", ""},
+        // separator-count: a separator between ')' and a count mark.
+        {"(1-5)、x2", "separator-count@6"},
+        {"(1,2)、x2", "separator-count@6"},
+        {"(1-5) x2", ""},
+        // close: a ')' that closes nothing, whatever follows it.
+        {"1-5)x2", "close@4"},
+        {"1-5)", "close@4"},
+        {"(1)2)x2", "bracket@4 close@5"},
+        // frames-f: F alone right behind a number, not in a word.
+        {"1F-10F", "frames-f@2"},
+        {"1F - 10F", "frames-f@2"},
+        {"10F", "frames-f@3"},
+        {"1Fa", "word@2"},
+        // time-code: a number, a colon and two digits, not a label's number.
+        {"1:00-1:02", "time-code@2"},
+        {"1:5", ""},
+        {"カット２：１０", "label-number@4"},
+        // glued-letter: not where the letter's value and its count of 1 append what 1 alone would.
+        {"Aメロ 1-20", "glued-letter@1"},
+        {"Eあ3", "glued-letter@1"},
         // Patterns that read as a reader means them.
         {"1,3,5-10", ""},
         {"(1,2)x3", ""},

@@ -14,6 +14,19 @@ namespace {
 
 const VariableValues kSevenAndNineteen = BoxesOf({{0, 7}, {1, 19}});
 
+// The characters of a UTF-8 text, each whole.
+std::vector<std::string> Utf8Characters(const std::string &text) {
+    std::vector<std::string> characters;
+    for (size_t i = 0; i < text.size();) {
+        size_t bytes = 1;
+        while (i + bytes < text.size() && (static_cast<unsigned char>(text[i + bytes]) & 0xC0) == 0x80)
+            ++bytes;
+        characters.push_back(text.substr(i, bytes));
+        i += bytes;
+    }
+    return characters;
+}
+
 // Every note's claim and place, as note_claims.h checks them, and with boxes whose values no
 // number of the text can equal (claims::kApartValues), every replacement: a box holding a number
 // that the replacement's text puts in its place could append the same by chance.
@@ -28,6 +41,7 @@ void ExpectNotesHold(const std::string &cp932, const VariableValues &values, con
     for (const ReadingNote &note : ParseNoted(cp932, claims::kApartValues).notes)
         ASSERT_EQ(claims::ReplacementFault(cp932, claims::kApartValues, note), "")
             << what << ": " << KindName(note.kind) << "@" << note.character;
+    ASSERT_EQ(claims::SureFixFault(cp932, values), "") << what;
 }
 
 TEST(ReadingNotes, EachPatternGivesItsNotesAtTheirCharactersAndTheSameList) {
@@ -43,10 +57,12 @@ TEST(ReadingNotes, EachPatternGivesItsNotesAtTheirCharactersAndTheSameList) {
 // Random texts of the characters that notes are about, with random boxes: every note says what
 // the list shows, stands at a whole character, and its replacement changes the list and removes it.
 TEST(ReadingNotes, EveryNoteHoldsOnRandomTexts) {
-    const std::vector<std::string> alphabet = {"0",  "1",  "2",  "3",  "5",  "9",  ",",  "-",  "-",  "x",
-                                               "(",  ")",  "a",  "b",  "E",  "D",  "?",  " ",  " ",  "z",
-                                               "を", "M",  "#",  ".",  "あ", "メ", "ア", "ー", "―",  "回",
-                                               "倍", "目", "話", "１", "～", "ｘ", "Ａ", "ｰ",  "、", "？"};
+    std::vector<std::string> alphabet = {"0",  "1",  "2",  "3",  "5",  "9",  ",",  "-",  "-",  "x",
+                                         "(",  ")",  "a",  "b",  "E",  "D",  "?",  " ",  " ",  "z",
+                                         "を", "M",  "#",  ".",  "あ", "メ", "ア", "ー", "―",  "回",
+                                         "倍", "目", "話", "１", "～", "ｘ", "Ａ", "ｰ",  "、", "？"};
+    for (const NoteKindRow &row : kNoteKindTable)  // every character that starts or ends a kind
+        for (const std::string &character : Utf8Characters(row.characters)) alphabet.push_back(character);
     std::mt19937 random(22);
     auto Pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     for (int round = 0; round < 30000; ++round) {

@@ -53,36 +53,43 @@ std::vector<TypedPattern> ReadTypedPatterns() {
     return rows;
 }
 
-bool StandsAt(const std::vector<ReadingNote> &notes, const std::vector<std::pair<int, int>> &at) {
-    for (const ReadingNote &note : notes)
-        for (const auto &range : at)
-            if (note.character >= range.first && note.character <= range.second) return true;
+bool StandsAt(const ReadingNote &note, const std::vector<std::pair<int, int>> &at) {
+    for (const auto &range : at)
+        if (note.character >= range.first && note.character <= range.second) return true;
     return false;
 }
 
+// A row that appends what was meant gets no note; a slip gets a note at one of its characters
+// and none elsewhere: one slip, one note, at its cause.
 TEST(TypedPatterns, ANoteStandsAtEverySlipAndNowhereElse) {
     std::vector<TypedPattern> rows = ReadTypedPatterns();
-    ASSERT_GE(rows.size(), 60u);
+    ASSERT_GE(rows.size(), 80u);
     for (const TypedPattern &row : rows) {
         std::string text = Cp932(row.pattern);
-        NotedParse read = ParseNoted(text, row.values);
+        NotedParse read = ParseNoted(text, row.values, row.clip);
         bool slip = FramesOf(text, row.values, row.clip) != FramesOf(row.meant, row.values, row.clip);
         std::string what = row.pattern + " (" + row.why + "): " + DescribedNotes(read.notes);
         if (!slip) {
             EXPECT_TRUE(read.notes.empty()) << "a note on what was meant, " << what;
-        } else {
-            EXPECT_TRUE(StandsAt(read.notes, row.at)) << "a slip without its note, " << what;
+            continue;
         }
+        bool noted = false;
+        for (const ReadingNote &note : read.notes) {
+            noted = noted || StandsAt(note, row.at);
+            EXPECT_TRUE(StandsAt(note, row.at)) << "a note away from the slip, " << what;
+        }
+        EXPECT_TRUE(noted) << "a slip without its note, " << what;
     }
 }
 
-TEST(TypedPatterns, ProposedTextAppendsWhatWasMeant) {
+// --fixed puts in the sure fixes only, and they give what was meant.
+TEST(TypedPatterns, SureFixesAppendWhatWasMeant) {
     for (const TypedPattern &row : ReadTypedPatterns()) {
         std::string text = Cp932(row.pattern);
-        NotedParse read = ParseNoted(text, row.values);
-        bool proposes = false;
-        for (const ReadingNote &note : read.notes) proposes = proposes || note.fix.proposed;
-        if (!proposes) continue;
+        NotedParse read = ParseNoted(text, row.values, row.clip);
+        bool sure = false;
+        for (const ReadingNote &note : read.notes) sure = sure || (note.fix.proposed && note.fix.sure);
+        if (!sure) continue;
         std::string fixed = FixedText(text.c_str(), read.notes.data(), int32_t(read.notes.size()));
         EXPECT_EQ(FramesOf(fixed, row.values, row.clip), FramesOf(row.meant, row.values, row.clip))
             << row.pattern << " fixed as " << Utf8(fixed);

@@ -5,10 +5,11 @@
 
 #include "notes/note_parts.h"
 
-std::string FixedText(const char *text, const ReadingNote *notes, int32_t count) {
+std::string FixedText(const char *text, const ReadingNote *notes, int32_t count, FixesApplied which) {
     std::vector<const NoteReplacement *> fixes;
     for (int32_t i = 0; i < count; ++i)
-        if (notes[i].fix.proposed) fixes.push_back(&notes[i].fix);
+        if (notes[i].fix.proposed && (notes[i].fix.sure || which == kEveryFix))
+            fixes.push_back(&notes[i].fix);
     // The notes stand in the order of the text, their replacements nearly so: a count's note
     // stands at its mark and replaces the range before it.
     std::stable_sort(fixes.begin(), fixes.end(), [](const NoteReplacement *a, const NoteReplacement *b) {

@@ -1,0 +1,111 @@
+// A count in words behind what it repeats: 1-10を2回, 5を3回, (1,2)を3回, 10-12を三回. The
+// number before 回 or 倍 is read as a frame number, and kanji numerals are skipped.
+#include "frame_reading.h"
+#include "note_making.h"
+#include "note_rules.h"
+#include "range_reading.h"
+#include "word_matching.h"
+
+#include "notes/note_characters.h"
+
+namespace {
+
+// What the count repeats: the range, the group or the number right before the count, with
+// nothing but spaces, skipped characters and one '(' between.
+struct Repeated {
+    int32_t item;  // the range's end, the group's ')' or the number; kNone
+    bool opened;   // a '(' stands between, which a ')' behind the count word closes
+    bool only;     // and nothing with a meaning stands before it from the text's start
+};
+
+Repeated RepeatedBefore(const NoteContext &c, int32_t first) {
+    Repeated r = {MeaningBefore(c, first), false, false};
+    if (Is(c, r.item, kByteOpen)) {
+        r.opened = true;
+        r.item = MeaningBefore(c, r.item);
+    }
+    int32_t start = r.item;
+    if (IsReading(c, r.item, kReadRangeEnd)) start = RangeStartToken(c, r.item);
+    if (IsReading(c, r.item, kReadClosedGroup)) start = Linked(c.tokens[r.item].link);
+    r.only = start != kNone && MeaningBefore(c, start) == kNone;
+    return r;
+}
+
+// How the count in words is written with x, in *note's fix, and whether the text says so.
+void CountWordFix(const NoteContext &c, int32_t first, int32_t word, int32_t n, ReadingNote *note) {
+    if (n < 1) return;
+    Repeated r = RepeatedBefore(c, first);
+    int32_t end = EndOfToken(c, word);
+    if (r.opened && (IsReading(c, word + 1, kReadClosedGroup) || IsReading(c, word + 1, kReadClosedEmpty)))
+        end = EndOfToken(c, word + 1);  // the ')' closing the group opened before the number goes with it
+    int32_t number = IsReading(c, first, kReadFrame) ? first : r.item;  // read when brackets were
+    bool full = HasFlag(c, number, kTokenGroupsFull);                   // so many that no more open
+    // A range that appended nothing (~0 from the initial 0) repeats nothing.
+    bool range = IsReading(c, r.item, kReadRangeEnd) && RangeNameable(c, r.item) &&
+                 c.tokens[r.item + 1].listed > c.tokens[RangeStartToken(c, r.item)].listed;
+    if (range && !full) {
+        TextSpan span = RangeSpan(c, r.item);
+        note->shown = TextSpan{span.offset, end - span.offset};
+        note->fix = Replacement(note->shown, "(", span, ")x", n);
+    } else if (IsReading(c, r.item, kReadClosedGroup) &&
+               !(!r.opened && n == 2 && HasFlag(c, r.item, kTokenSingleItem) &&
+                 c.tokens[r.item].value == 2)) {
+        TextSpan region = {EndOfToken(c, r.item), end - EndOfToken(c, r.item)};
+        note->shown = Joined(SpanOf(c, r.item), region);
+        note->fix = Replacement(region, "x", TextSpan{0, 0}, "", n);
+    } else if (IsReading(c, r.item, kReadFrame) && !r.opened && !(n == 2 && c.tokens[r.item].value == 2)) {
+        note->shown = TextSpan{c.tokens[r.item].offset, end - c.tokens[r.item].offset};
+        note->fix = Replacement(note->shown, "", SpanOf(c, r.item), "x", n);
+    } else {
+        return;
+    }
+    // ずつ, each: every frame that many times; 倍 behind a range may mean so too.
+    bool each = TokenBehindWord(c, word + 1, kEachWord) != kNone;
+    bool fold = TokenBehindWord(c, word, kFoldWord) != kNone && range;
+    // What the fix writes first must stand apart from a word before it, as the particle behind
+    // it, which the fix takes away, no longer says the number is a frame number.
+    int32_t start = range ? RangeStartToken(c, r.item) : r.item;
+    bool glued =
+        note->fix.head[0] != 'x' && start > 0 && (Is(c, start - 1, kByteOther) || IsLatin(c, start - 1));
+    // A dash right behind would then stand behind the count's digits, and read as a range mark.
+    int32_t behind = word + 1;
+    while (behind < c.count && c.tokens[behind].offset < end) ++behind;
+    // What is glued behind the count word would stand behind the count's digits: a dash would be
+    // a range mark, digits would join them, a ? or a letter would have notes of their own.
+    bool gluedBehind = Is(c, behind, kByteOther) || Is(c, behind, kByteDigit) || IsLatin(c, behind);
+    // A count still announced before kanji numerals would take the x's count (b．)あ三回 9.
+    bool pending = false;
+    for (int32_t t = first - 1; t >= 0; --t) {
+        if (Is(c, t, kByteLetter) || Is(c, t, kByteCountMark)) {
+            pending = c.tokens[t].link == kNoToken || Linked(c.tokens[t].link) > first;
+            break;
+        }
+    }
+    note->fix.sure = r.only && !each && !fold && !glued && !gluedBehind && !pending;
+}
+
+}  // namespace
+
+void NoteCountInWords(const NoteContext &c, int32_t i) {
+    if (!IsSkipped(c, i, kSkippedCountWord)) return;
+    int32_t first = i - 1;  // the frame number, or the kanji numeral's first character
+    int32_t n = 0;
+    if (IsReading(c, first, kReadFrame)) {
+        if (ReadBehindFrame(c, first) != kBehindCountWord || !FrameNoteStands(c, first)) return;  // 2回目
+        n = c.tokens[first].value;
+    } else {
+        n = KanjiNumeralBefore(c, i - 1, &first);
+        // 第三回, 再三回: kanji around make a word; a particle before is the sentence's (を三回).
+        if (n == 0 || Is(c, first - 1, kByteDigit) || IsSkipped(c, first - 1, kSkippedKanji) ||
+            IsSkipped(c, first - 1, kSkippedCountWord))
+            return;
+    }
+    if (!NoteWanted(c, first)) return;
+    ReadingNote note = MakeNote(c, kNoteCountInWords, first);
+    note.text = SpanOf(c, first, i - 1);
+    note.other = SpanOf(c, i);
+    note.number = n;
+    note.shown = Joined(note.text, note.other);
+    CountWordFix(c, first, i, n, &note);
+    Keep(c, note);
+}

@@ -1,0 +1,72 @@
+// The notes on frames as other editors and players count them: F behind a number and a time
+// code.
+#include "fix_safety.h"
+#include "latin_runs.h"
+#include "note_making.h"
+#include "note_rules.h"
+#include "word_matching.h"
+
+#include "notes/note_characters.h"
+
+namespace {
+
+const int32_t kBoxF = 5;
+
+// An F or f standing alone right behind a frame number or a range's end.
+bool IsFrameF(const NoteContext &c, int32_t i) {
+    if (!Is(c, i, kByteLetter) || BoxOf(c.tokens[i]) != kBoxF || IsLatin(c, i - 1) || IsLatin(c, i + 1))
+        return false;
+    return IsReading(c, i - 1, kReadFrame) || IsReading(c, i - 1, kReadRangeEnd);
+}
+
+// The range's end with an F behind it that a range from the F at i runs to; kNone if none.
+int32_t FramesFRangeEnd(const NoteContext &c, int32_t i) {
+    int32_t mark = i + 1;
+    while (Is(c, mark, kByteSpace)) ++mark;
+    if (!IsReading(c, mark, kReadRangeBegun)) return kNone;
+    int32_t end = Linked(c.tokens[mark].link);
+    return end != kNone && Linked(c.tokens[end].link) == i && IsFrameF(c, end + 1) ? end : kNone;
+}
+
+}  // namespace
+
+// 1F-10F, 10F: F for frames, as some editors write them, read as the box f.
+void NoteFramesF(const NoteContext &c, int32_t i) {
+    if (!IsFrameF(c, i)) return;
+    int32_t number = i - 1;
+    if (IsReading(c, number, kReadRangeEnd) && IsFrameF(c, Linked(c.tokens[number].link)))
+        return;  // 1F's note
+    if (!NoteWanted(c, i)) return;
+    ReadingNote note = MakeNote(c, kNoteFramesF, i);
+    note.other = SpanOf(c, number);
+    note.number = c.tokens[number].value;
+    note.letter = kBoxF;
+    int32_t end = FramesFRangeEnd(c, i);
+    if (end != kNone) {  // both ends of a range: the text says frames
+        note.shown = SpanOf(c, number, end + 1);
+        note.fix = Replacement(SpanOf(c, i, end + 1), "-", SpanOf(c, end));
+        // Sure where the second F takes no count that the range's end would then be read with
+        // (1F-10F 5 counts F) and nothing behind it would count the end or go on from it.
+        note.fix.sure = c.tokens[end + 1].link == kNoToken && NothingBehind(c, end + 1);
+    } else {  // 1f may mean the box f
+        note.shown = SpanOf(c, number, i);
+        note.fix = Replacement(note.text, "");
+    }
+    Keep(c, note);
+}
+
+// 1:00-1:02: minutes and seconds, whose frames the frame rate, which no text gives, would tell.
+void NoteTimeCode(const NoteContext &c, int32_t i) {
+    if (c.runs->timeCodeNoted || TokenBehindAnyOf(c, i, kColons) != i + 1) return;
+    int32_t minutes = i - 1;
+    int32_t seconds = i + 1;
+    if (!Is(c, minutes, kByteDigit) || !Is(c, seconds, kByteDigit) || IsWordCharacter(c, minutes - 1)) return;
+    if (c.tokens[seconds + 1].character - c.tokens[seconds].character != 2) return;
+    c.runs->timeCodeNoted = true;
+    if (!NoteWanted(c, i)) return;
+    ReadingNote note = MakeNote(c, kNoteTimeCode, i);
+    note.other = SpanOf(c, minutes, seconds);
+    note.number = c.tokens[minutes].value;
+    note.count = c.tokens[seconds].value;
+    Keep(c, note);
+}

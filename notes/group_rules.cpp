@@ -1,0 +1,155 @@
+// The notes on groups: a letter's count that a number apart from the group's ')' takes, a count
+// written before the group, a separator between a group and its count, and a ')' that closes
+// no group.
+#include "fix_safety.h"
+#include "note_making.h"
+#include "note_rules.h"
+#include "range_reading.h"
+
+namespace {
+
+// The items that stand before token end from the text's start, a group counting as one: a
+// frame number, a letter, a range from nothing, an opened '(' (and what its ')' closes).
+int32_t ItemsBefore(const NoteContext &c, int32_t end, int32_t *first) {
+    int32_t items = 0;
+    *first = kNone;
+    for (int32_t i = 0; i < end; ++i) {
+        const ReadToken &t = c.tokens[i];
+        bool item = t.reading == kReadFrame || t.kind == kByteLetter || t.reading == kReadOpened ||
+                    (t.reading == kReadRangeEnd && t.link == kNoToken);
+        if (!item) continue;
+        if (items++ == 0) *first = t.reading == kReadRangeEnd ? Linked(t.with) : i;
+        if (t.reading == kReadOpened && t.link != kNoToken) i = Linked(t.link);  // the group is one item
+    }
+    return items;
+}
+
+}  // namespace
+
+// (b-12) 20-25: b's count still waits when its group closes, and a number apart from the ')', or
+// one that starts a range, is taken as its count, which repeats the whole group.
+void NoteLetterCountOfGroup(const NoteContext &c, int32_t i) {
+    const ReadToken &t = c.tokens[i];
+    int32_t letter = Linked(t.with);
+    int32_t close = Linked(t.link);
+    if (t.reading != kReadGroupCount || !Is(c, letter, kByteLetter) || !IsReading(c, close, kReadClosedGroup))
+        return;
+    bool apart = close + 1 != i;
+    bool startsRange = Is(c, i + 1, kByteRangeMark);
+    if ((!apart && !startsRange) || t.value < 2 || !NoteWanted(c, i)) return;
+    ReadingNote note = MakeNote(c, kNoteLetterCountOfGroup, i);
+    note.other = SpanOf(c, letter);
+    note.letter = BoxOf(c.tokens[letter]);
+    note.count = t.value;
+    note.shown = Joined(note.other, note.text);
+    note.fix = Replacement(TextSpan{EndOf(note.other), 0}, "1");
+    bool gluedBehind = Is(c, letter + 1, kByteOther) || IsLatin(c, letter + 1);  // the 1 would part them
+    // What stands between the letter and the ')' reads anew once the count is written: nothing
+    // skipped there that a note on it would read.
+    bool plain = true;
+    for (int32_t between = letter + 1; between < close && plain; ++between)
+        plain = !Is(c, between, kByteOther) && !IsLatin(c, between);
+    note.fix.sure = StandsAlone(c, i) && !gluedBehind && plain;  // the count becomes a frame number
+    Keep(c, note);
+}
+
+// 3x(1-4): a count written before the group that it was meant to repeat, which takes the group's
+// first number as the count of the number before it.
+void NoteCountBeforeGroup(const NoteContext &c, int32_t i) {
+    int32_t number = NonSpaceBefore(c, i);
+    int32_t open = i + 1;
+    if (!IsReading(c, number, kReadFrame) || !IsReading(c, open, kReadOpened)) return;
+    int32_t close = Linked(c.tokens[open].link);
+    if (close == kNone || c.tokens[number].value < 2) return;
+    // The group's first number is the count (3x() counts what follows the group); 3x(3): a group
+    // of the count alone, which repeats the number as the group would.
+    int32_t count = Linked(c.tokens[i].link);
+    if (count == kNone || count > close) return;
+    bool more = false;
+    for (int32_t inside = open + 1; inside < close; ++inside)
+        more = more || (inside != count && (Is(c, inside, kByteDigit) || Is(c, inside, kByteLetter)));
+    if (!more && IsReading(c, count, kReadValueCount) && c.tokens[count].value == c.tokens[number].value)
+        return;
+    if (!NoteWanted(c, number)) return;
+    ReadingNote note = MakeNote(c, kNoteCountBeforeGroup, number);
+    note.other = SpanOf(c, open, close);
+    note.count = c.tokens[number].value;
+    note.shown = SpanOf(c, number, close);
+    note.fix = Replacement(note.shown, "(", SpanOf(c, open + 1, close - 1), ")x", note.count);
+    // The group's first number, a frame number once fixed; nothing glued before the number that
+    // the group's '(' would part from what stands behind it.
+    bool gluedBefore =
+        Is(c, number - 1, kByteOther) || IsLatin(c, number - 1) || Is(c, number - 1, kByteClose);
+    // The count's digits then stand behind the ')': a dash there would be a range mark, digits
+    // would join them, a word or a letter would have notes of their own.
+    bool gluedBehind = Is(c, close + 1, kByteOther) || Is(c, close + 1, kByteDigit) || IsLatin(c, close + 1);
+    // The fix writes the group's text anew, which holds no other note's fix, nor a letter whose
+    // count would wait at the ')' (3x(1,b)): numbers, range marks, separators and spaces only.
+    bool plain = true;
+    for (int32_t inside = open + 1; inside < close && plain; ++inside) {
+        ByteClass kind = c.tokens[inside].kind;
+        plain = kind == kByteDigit || kind == kByteRangeMark || kind == kByteSeparator || kind == kByteSpace;
+    }
+    note.fix.sure = StandsAlone(c, count) && !gluedBefore && !gluedBehind && plain;
+    Keep(c, note);
+}
+
+// (1-5)、x2: a separator between a group and its count, which then repeats the group's last value.
+void NoteSeparatorBeforeCount(const NoteContext &c, int32_t i) {
+    int32_t separator = NonSpaceBefore(c, i);
+    int32_t close = NonSpaceBefore(c, separator);
+    // A group of one number repeats what its last value alone would.
+    if (!Is(c, separator, kByteSeparator) || !IsReading(c, close, kReadClosedGroup) ||
+        HasFlag(c, close, kTokenSingleItem))
+        return;
+    int32_t count = Linked(c.tokens[i].link);
+    if (!IsReading(c, count, kReadValueCount) || c.tokens[count].value < 2) return;
+    for (int32_t between = i + 1; between < count; ++between)  // what would part the group from it anyway
+        if (!Is(c, between, kByteSpace) && !Is(c, between, kByteOther)) return;
+    if (!NoteWanted(c, separator)) return;
+    ReadingNote note = MakeNote(c, kNoteSeparatorBeforeCount, separator);
+    note.other = SpanOf(c, close);
+    note.shown = SpanOf(c, close, count);
+    note.fix = Replacement(note.text, "");
+    // The count then repeats the group: sure where it was the last value's first count, and
+    // nothing behind it counts again what it counted ((1-5),x2,x2).
+    note.fix.sure = !HasFlag(c, count, kTokenCountedAgain) && NothingBehind(c, count);
+    Keep(c, note);
+}
+
+// 1,2)x2, 1-5)x2: a ')' that closes no group, skipped. Before a count, it was to close a group
+// that count repeats, whose '(' was forgotten; where one item stands before it, the text says
+// where.
+void NoteCloseWithoutGroup(const NoteContext &c, int32_t i) {
+    if (!IsReading(c, i, kReadClosedNothing) || !NoteWanted(c, i)) return;
+    ReadingNote note = MakeNote(c, kNoteCloseWithoutGroup, i);
+    int32_t first = kNone;
+    int32_t items = ItemsBefore(c, i, &first);
+    int32_t mark = i + 1;
+    while (Is(c, mark, kByteSpace)) ++mark;
+    int32_t count = IsReading(c, mark, kReadAnnounced) ? Linked(c.tokens[mark].link) : kNone;
+    bool counted = IsReading(c, count, kReadValueCount) && c.tokens[count].value >= 2;
+    for (int32_t between = mark + 1; between < count && counted; ++between)  // x,2 counts no group
+        counted = Is(c, between, kByteSpace);
+    bool matched = true;  // no other ')' between would close the '(' put in first
+    for (int32_t between = first + 1; between < i && matched; ++between)
+        matched = !IsReading(c, between, kReadClosedNothing);
+    // A group of one number repeats what the number alone would.
+    bool more = c.tokens[i].listed - c.tokens[first == kNone ? i : first].listed >= 2;
+    bool glued =
+        first != kNone && (Is(c, first - 1, kByteOther) || IsLatin(c, first - 1));  // ま(D parts them
+    // A dash is a range mark only behind a digit or a letter, which a '(' would part it from.
+    glued = glued || (Is(c, first, kByteRangeMark) &&
+                      IsDash(BytesOf(c, first), EndOfToken(c, first) - c.tokens[first].offset));
+    if (first != kNone && counted && matched && more && !glued) {
+        note.shown = SpanOf(c, first, i);
+        note.fix = Replacement(TextSpan{c.tokens[first].offset, 0}, "(");
+        // One item, with no count of its own that the group would take the place of (b-1*3)x2),
+        // and nothing behind the count that then counts the group anew (1-5)x2x3).
+        bool ownCount = false;
+        for (int32_t between = first; between < i && !ownCount; ++between)
+            ownCount = Is(c, between, kByteCountMark);
+        note.fix.sure = items == 1 && !ownCount && NothingBehind(c, count);
+    }
+    Keep(c, note);
+}
