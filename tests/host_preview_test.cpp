@@ -148,6 +148,20 @@ TEST(ProductInHost, PreviewNotesALabelsNumberWhoseAdviceWorksWhenFollowed) {
     EXPECT_TRUE(NoRefusals(run.lines));
 }
 
+// "Through" in words: the panel names the word as typed and the range it stands for, and the
+// range written so has no note and appends what was meant.
+TEST(ProductInHost, PreviewNotesThroughInWordsAndNothingOnceItIsARange) {
+    HostRun run =
+        Host({"--frames", "100", "--pattern", "5から15", "--texts", "--pattern", "5-15", "--texts", "--add"});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(PreviewAt(run.lines, 0),
+              "2フレームを追加。クリップ100フレーム。※から は読み飛ばします（範囲なら 5-15 "
+              "と書きます）。\n5 15");
+    EXPECT_EQ(PreviewAt(run.lines, 1), "11フレームを追加。クリップ100フレーム。\n" + Numbers(5, 15));
+    EXPECT_TRUE(HasLine(run.lines, "clip " + Numbers(1, 100) + " " + Numbers(5, 15)));
+    EXPECT_TRUE(NoRefusals(run.lines));
+}
+
 TEST(ProductInHost, PreviewWithoutAnOpenEditListsTheExpansionAlone) {
     HostRun run = Host({"--not-editing", "--pattern", "1-3", "--texts"});
     EXPECT_EQ(PreviewAt(run.lines, 0),
