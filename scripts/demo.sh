@@ -4,7 +4,8 @@
 #  1. with 5 in the box of a, types (1-3)x2,a2, shows the preview line and presses the add button;
 #  2. selects frames 10 to 19, presses the selection button (a = 10, b = 19), types b-10, shows
 #     the preview and presses the add button: the selection is appended in reverse;
-#  3. selects the run the first add appended and presses the delete button.
+#  3. selects the run the first add appended and presses the delete button;
+#  4. types 5から15, which the preview line notes ("through" in words), and leaves it unclicked.
 # Prints the host's log, the preview line and the boxes of a and b as the panel shows them, and
 # writes a picture of the settings panel.
 set -euo pipefail
@@ -37,7 +38,7 @@ show_texts() {
 mkdir -p build/demo
 scripts/wine-run.sh build/win32/vennick-host.exe --frames 100 --set a=5 --pattern '(1-3)x2,a2' --texts --add \
     --select 9 18 --click 1003 --pattern 'b-10' --texts --add \
-    --select 100 107 --delete --screenshot build/demo/panel.bmp 2>/dev/null | show_texts
+    --select 100 107 --delete --pattern '5から15' --texts --screenshot build/demo/panel.bmp 2>/dev/null | show_texts
 convert build/demo/panel.bmp build/demo/panel.png
 echo "The settings panel: build/demo/panel.png"
 echo "The plug-in: build/win32/vennick.dll"
