@@ -1,5 +1,5 @@
-// The notes on frames as other editors and players count them: F behind a number and a time
-// code.
+// The notes on frames as other editors and players count them: F behind a number, a time code,
+// and a number past the clip's end, which names a frame the same click appends.
 #include "fix_safety.h"
 #include "latin_runs.h"
 #include "note_making.h"
@@ -68,5 +68,31 @@ void NoteTimeCode(const NoteContext &c, int32_t i) {
     note.other = SpanOf(c, minutes, seconds);
     note.number = c.tokens[minutes].value;
     note.count = c.tokens[seconds].value;
+    Keep(c, note);
+}
+
+// 100-103 on a clip of 100 frames: 101 names the copy that 100 made a moment before, so all
+// four show picture 100. Once a text, at the number that appended the first such item.
+void NoteNumberPastClip(const NoteContext &c, int32_t i) {
+    if (c.clip < 0 || !Is(c, i, kByteEnd)) return;
+    static int32_t kept[kMaxFrames];  // the items kept so far, as the add button keeps them
+    int32_t keptCount = 0;
+    int32_t past = kNone;
+    for (int32_t at = 0; at < c.listed && past == kNone; ++at) {
+        int64_t number = c.list[at];
+        if (number < 1 || number - 1 >= int64_t(c.clip) + keptCount) continue;
+        if (number > c.clip) past = at;
+        kept[keptCount++] = c.list[at];
+    }
+    if (past == kNone) return;
+    int32_t token = kNone;  // the last number or letter read before the item went in
+    for (int32_t t = 0; t < c.count && c.tokens[t].listed <= past; ++t)
+        if (Is(c, t, kByteDigit) || Is(c, t, kByteLetter)) token = t;
+    if (token == kNone || !NoteWanted(c, token)) return;
+    int32_t picture = c.list[past];
+    while (picture > c.clip) picture = kept[picture - 1 - c.clip];  // a copy shows what its source shows
+    ReadingNote note = MakeNote(c, kNoteNumberPastClip, token);
+    note.number = c.list[past];
+    note.count = picture;
     Keep(c, note);
 }

@@ -26,6 +26,7 @@ enum ReadingNoteKind {
     kNoteCloseWithoutGroup,       // a ')' that closes no group (1-5)x2)
     kNoteFramesF,                 // F or f behind a number, for frames (1F-10F)
     kNoteTimeCode,                // minutes and seconds (1:00-1:02)
+    kNoteNumberPastClip,          // a number past the clip's end, which names a copy of this click
 };
 
-constexpr int kNoteKinds = kNoteTimeCode + 1;
+constexpr int kNoteKinds = kNoteNumberPastClip + 1;

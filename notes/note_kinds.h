@@ -98,6 +98,8 @@ inline constexpr NoteKindRow kNoteKindTable[] = {
      "sure behind both ends of a range: delete them; behind one number a guess, as 1f may mean the box f", "1F-10F", "a=7 b=19", -1, 2, "Ff-"},
     {kNoteTimeCode, "time-code", ReadingBit(kReadSkipped), kNearNumberBefore, NoteTimeCode,
      "minutes and seconds: a number, a colon and two digits, once a text", "none", "1:00-1:02", "a=7 b=19", -1, 2, ":："},
+    {kNoteNumberPastClip, "past-clip", ReadingBit(kReadEnd), 0, NoteNumberPastClip,
+     "a number past the clip's end, which names a copy that the same click appends, once a text", "none", "100-103", "a=7 b=19", 100, 5, "0"},
 };
 // clang-format on
 

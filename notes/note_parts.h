@@ -54,8 +54,8 @@ enum NoteVariant {
 };
 
 // How many variants each kind's phrases have.
-inline constexpr int kNoteVariants[kNoteKinds] = {5, 1, 1, 1, 8, 1, 1, 2, 1, 1, 1, 1,
-                                                  1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1};
+inline constexpr int kNoteVariants[kNoteKinds] = {5, 1, 1, 1, 8, 1, 1, 2, 1, 1, 1, 1, 1,
+                                                  2, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1};
 static_assert(kNoteVariants[kNoteWordLetters] == kWordMarkOnly + 1 &&
                   kNoteVariants[kNoteCountInWords] == kKanjiCountNoFix + 1 &&
                   kNoteVariants[kNoteThroughInWords] == kThroughToLetter + 1 &&

@@ -32,3 +32,4 @@ void NoteCountBeforeGroup(const NoteContext &c, int32_t token);
 void NoteSeparatorBeforeCount(const NoteContext &c, int32_t token);
 void NoteFramesF(const NoteContext &c, int32_t token);
 void NoteTimeCode(const NoteContext &c, int32_t token);
+void NoteNumberPastClip(const NoteContext &c, int32_t token);

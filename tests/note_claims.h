@@ -9,6 +9,7 @@
 
 #include "pattern/byte_table.h"
 #include "pattern/cp932_chars.h"
+#include "commands/add_plan.h"
 #include "notes/note_parts.h"
 #include "notes/note_kinds.h"
 #include "notes/reading_notes.h"
@@ -118,9 +119,30 @@ inline std::string ChangesFault(const std::string &text, const std::string &chan
     return what;
 }
 
-// What the note says of the characters it names, against the list.
-inline std::string ClaimFault(const std::string &text, const VariableValues &values,
-                              const ReadingNote &note) {
+// The number past the clip's end is the first item that the add button keeps of those naming no
+// frame of the clip, and its copy shows the picture of the frame it names, a copy made before
+// in the same click: frame i of the clip shows picture i.
+inline std::string PastClipFault(const std::string &text, const VariableValues &values, int clip,
+                                 const ReadingNote &note) {
+    if (clip < 0) return "a note that needs the clip's length, where none is known";
+    static AddPlan plan;
+    PlanAddPattern(text.c_str(), &values, clip, &plan);
+    std::vector<int32_t> pictures;
+    for (int32_t frame = 1; frame <= clip; ++frame) pictures.push_back(frame);
+    for (int32_t i = 0; i < plan.items.count; ++i) {
+        int32_t item = plan.items.numbers[i];
+        pictures.push_back(pictures[size_t(item - 1)]);
+        if (item <= clip) continue;
+        if (note.number != item) return "not the first item past the clip";
+        return note.count == pictures.back() ? "" : "not the picture its copy shows";
+    }
+    return "no item past the clip";
+}
+
+// What the note says of the characters it names, against the list and, for a note that needs
+// it, the clip of clip frames.
+inline std::string ClaimFault(const std::string &text, const VariableValues &values, const ReadingNote &note,
+                              int clip = kClipNotKnown) {
     TextSpan toOther = {note.text.offset, note.other.offset - note.text.offset};
     switch (note.kind) {
     case kNoteWordLetters:
@@ -154,6 +176,8 @@ inline std::string ClaimFault(const std::string &text, const VariableValues &val
         return ChangesFault(text, With(text, note.text, ""), values, true, "the separator parts nothing");
     case kNoteFramesF:
         return LettersFault(text, values, note.text);
+    case kNoteNumberPastClip:
+        return PastClipFault(text, values, clip, note);
     case kNoteRangeAcrossWord:
         return ChangesFault(text, WithoutRangeMarks(text, toOther), values, true, "no range runs to the end");
     case kNoteRangeMarkBehindWord:

@@ -103,6 +103,10 @@ inline const std::vector<NoteWordsExample> &NoteWordsExamples() {
          "を時間としては読みません（フレームレートが分からないので、フレーム番号で書きます）",
          "note at character 2: \":\" means nothing, and \"1:00\" is not read as minutes and seconds; write "
          "frame numbers, as the frame rate is not known"},
+        {kNoteNumberPastClip, "100-103",
+         "※101 はクリップの終わりより後ろで、同じ追加で先に作るコピーを指します（その絵は 100 です）",
+         "note at character 5: 101 is past the clip's end and names a frame that the same click appends, "
+         "which shows picture 100"},
     };
     return examples;
 }

@@ -55,7 +55,8 @@ TEST(PreviewText, SaysWhatTheAddButtonWouldDo) {
          "3フレームを追加。クリップ100フレーム。\nスキップ3個（最初は0）。\n1 99 5"},
         {"an item past the clip, which names a copy of this click", "0,1,101,150,5,a", -2, 100, kNone,
          Cells(60, 5),
-         "3フレームを追加。クリップ100フレーム。\nスキップ3個（最初は0）。\n1 101 5"},
+         "3フレームを追加。クリップ100フレーム。\nスキップ3個（最初は0）。\n"
+         "※101 はクリップの終わりより後ろで、同じ追加で先に作るコピ…\n1 101 5"},
         {"nothing to append", "0", 1, 100, kNone, Cells(60, 3),
          "追加なし（ボタンは何もしません）。クリップ100フレーム。\nスキップ1個（最初は0）。"},
         {"an empty clip", "1,a", 1, 0, kNone, Cells(60, 3),
@@ -105,7 +106,7 @@ TEST(PreviewText, SaysWhatTheAddButtonWouldDo) {
         {"no width, not even for a digit", "1", 1, 100, kNone, Cells(0, 3), ""},
         {"a reading note between the summary and the numbers", "ED 100-120", 1, 100, kNone, Cells(60, 5),
          "220フレームを追加。クリップ100フレーム。\n※ED の英字を、数値欄 e、d の値として読みます（見出しなら ED\n"
-         " を消します）。\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n"
+         " を消します）（ほか1件）。\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n"
          "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 …"},
         {"how many notes follow the first", "ED 1,ED 2", 1, 100, kNone, Cells(100, 3),
          "5フレームを追加。クリップ100フレーム。\n"

@@ -27,21 +27,23 @@ std::vector<std::string> Utf8Characters(const std::string &text) {
     return characters;
 }
 
-// Every note's claim and place, as note_claims.h checks them, and with boxes whose values no
-// number of the text can equal (claims::kApartValues), every replacement: a box holding a number
-// that the replacement's text puts in its place could append the same by chance.
-void ExpectNotesHold(const std::string &cp932, const VariableValues &values, const std::string &what) {
-    NotedParse read = ParseNoted(cp932, values);
+// Every note's claim and place, as note_claims.h checks them (on a clip of clip frames where it
+// is not negative), and with boxes whose values no number of the text can equal
+// (claims::kApartValues), every replacement: a box holding a number that the replacement's text
+// puts in its place could append the same by chance.
+void ExpectNotesHold(const std::string &cp932, const VariableValues &values, const std::string &what,
+                     int clip = kClipNotKnown) {
+    NotedParse read = ParseNoted(cp932, values, clip);
     ASSERT_EQ(read.total, int32_t(read.notes.size())) << what;
     for (const ReadingNote &note : read.notes) {
         std::string where = what + ": " + KindName(note.kind) + "@" + std::to_string(note.character);
         ASSERT_EQ(claims::PlaceFault(cp932, note), "") << where;
-        ASSERT_EQ(claims::ClaimFault(cp932, values, note), "") << where;
+        ASSERT_EQ(claims::ClaimFault(cp932, values, note, clip), "") << where;
     }
     for (const ReadingNote &note : ParseNoted(cp932, claims::kApartValues).notes)
         ASSERT_EQ(claims::ReplacementFault(cp932, claims::kApartValues, note), "")
             << what << ": " << KindName(note.kind) << "@" << note.character;
-    ASSERT_EQ(claims::SureFixFault(cp932, values), "") << what;
+    ASSERT_EQ(claims::SureFixFault(cp932, values, clip), "") << what;
 }
 
 TEST(ReadingNotes, EachPatternGivesItsNotesAtTheirCharactersAndTheSameList) {
@@ -54,8 +56,9 @@ TEST(ReadingNotes, EachPatternGivesItsNotesAtTheirCharactersAndTheSameList) {
     }
 }
 
-// Random texts of the characters that notes are about, with random boxes: every note says what
-// the list shows, stands at a whole character, and its replacement changes the list and removes it.
+// Random texts of the characters that notes are about, with random boxes, on a short clip or none:
+// every note says what the list and the clip show, stands at a whole character, and its
+// replacement changes the list and removes it.
 TEST(ReadingNotes, EveryNoteHoldsOnRandomTexts) {
     std::vector<std::string> alphabet = {"0",  "1",  "2",  "3",  "5",  "9",  ",",  "-",  "-",  "x",
                                          "(",  ")",  "a",  "b",  "E",  "D",  "?",  " ",  " ",  "z",
@@ -69,7 +72,8 @@ TEST(ReadingNotes, EveryNoteHoldsOnRandomTexts) {
         std::string utf8;
         for (int i = Pick(1, 20); i > 0; --i) utf8 += alphabet[size_t(Pick(0, int(alphabet.size()) - 1))];
         VariableValues values = BoxesOf({{0, Pick(-3, 12)}, {1, Pick(1, 3)}, {3, Pick(1, 40)}, {4, 2}});
-        ExpectNotesHold(Cp932(utf8), values, utf8);
+        int clip = Pick(0, 1) == 0 ? kClipNotKnown : Pick(0, 30);
+        ExpectNotesHold(Cp932(utf8), values, utf8 + " on " + std::to_string(clip), clip);
         if (HasFatalFailure()) return;
     }
 }
@@ -133,6 +137,34 @@ TEST(ReadingNotes, CountEveryNoteOfALongText) {
     ParsePatternNoting(text.c_str(), &kSevenAndNineteen, list.numbers, &list.count, &notes);
     EXPECT_EQ(notes.total, int32_t(text.size() / 6));
     EXPECT_EQ(first.kind, kNoteWordLetters);
+}
+
+// A number past the clip's end names a copy that the same click appends: noted once a text, at
+// the number that appended the first such item, and only where the clip's length is known.
+TEST(ReadingNotes, ANumberPastTheClipIsNotedOnceWhereTheClipIsKnown) {
+    const struct {
+        const char *pattern;
+        int clip;
+        const char *notes;
+        int32_t number;   // the first item past the clip
+        int32_t picture;  // the picture it shows
+    } cases[] = {
+        {"100-103", 100, "past-clip@5", 101, 100},
+        {"100-103", -1, "", 0, 0},
+        {"99-100", 100, "", 0, 0},
+        {"150", 100, "", 0, 0},  // no frame yet: skipped, which the summary says
+        {"5,101,102", 100, "past-clip@3", 101, 5},
+        {"5,101,102", 101, "past-clip@7", 102, 5},
+        {"(1,2)x3", 1, "past-clip@4", 2, 1},
+    };
+    for (const auto &c : cases) {
+        NotedParse read = ParseNoted(c.pattern, kSevenAndNineteen, c.clip);
+        EXPECT_EQ(DescribedNotes(read.notes), c.notes) << c.pattern << " on " << c.clip;
+        if (read.notes.empty()) continue;
+        EXPECT_EQ(read.notes[0].number, c.number) << c.pattern;
+        EXPECT_EQ(read.notes[0].count, c.picture) << c.pattern;
+        ExpectNotesHold(c.pattern, kSevenAndNineteen, c.pattern, c.clip);
+    }
 }
 
 }  // namespace

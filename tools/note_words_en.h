@@ -49,6 +49,7 @@ inline constexpr NotePhraseRow kEnglishPhrases[] = {
     {kNoteFramesF, kFramesFRange, "\"{text}\" in \"{around}\" is read as the value of the box {box}{fix:if it stands for frames}"},
     {kNoteFramesF, kFramesFOneNumber, "\"{text}\" in \"{around}\" is read as the value of the box {box}{fix:if it stands for frames}"},
     {kNoteTimeCode, kOnlyPhrase, "\"{text}\" means nothing, and \"{other}\" is not read as minutes and seconds; write frame numbers, as the frame rate is not known"},
+    {kNoteNumberPastClip, kOnlyPhrase, "{number} is past the clip's end and names a frame that the same click appends, which shows picture {count}"},
 };
 // clang-format on
 
