@@ -1,5 +1,6 @@
 // A count in words behind what it repeats: 1-10を2回, 5を3回, (1,2)を3回, 10-12を三回. The
 // number before 回 or 倍 is read as a frame number, and kanji numerals are skipped.
+#include "fix_safety.h"
 #include "frame_reading.h"
 #include "note_making.h"
 #include "note_rules.h"
@@ -81,7 +82,15 @@ void CountWordFix(const NoteContext &c, int32_t first, int32_t word, int32_t n, 
             break;
         }
     }
-    note->fix.sure = r.only && !each && !fold && !glued && !gluedBehind && !pending;
+    // Between what it repeats and the number, spaces, kana and kanji (を), the '(' of the count:
+    // the fix takes them away, which a word or a mark of another note's would not allow.
+    bool particles = true;
+    for (int32_t t = r.item + 1; t < first && particles; ++t)
+        particles = Is(c, t, kByteSpace) || Is(c, t, kByteOpen) || IsSkipped(c, t, kSkippedKana) ||
+                    IsSkipped(c, t, kSkippedKanji);
+    // Behind it, nothing that would go on from or count what the fix makes the last value.
+    note->fix.sure =
+        r.only && !each && !fold && !glued && !gluedBehind && !pending && particles && NothingFrom(c, behind);
 }
 
 }  // namespace

@@ -8,12 +8,11 @@
 #include "record_view.h"
 #include "through_reading.h"
 
-// Whether nothing stands behind the number at token i that a note on numbers reads once a fix
-// makes it a frame number, a range's end or a letter's count: no word, kana or Latin letters
-// glued behind it, and, spaces aside, nothing that would count it, go on from it or close a
+// Whether nothing stands from token behind on that a note on numbers reads anew once a fix
+// makes the number before it a frame number, a range's end or a count: no word, kana or Latin
+// letters glued to it, and, spaces aside, nothing that would count it, go on from it or close a
 // group round it (a count mark, a letter, a range mark, a ')').
-inline bool NothingBehind(const NoteContext &c, int32_t i) {
-    int32_t behind = i + 1;
+inline bool NothingFrom(const NoteContext &c, int32_t behind) {
     if (Is(c, behind, kByteOther) || IsLatin(c, behind)) return false;
     while (Is(c, behind, kByteSpace)) ++behind;
     if (ThroughEnd(c, behind) != kNone) return false;  // 0..2: a range from it in words
@@ -32,6 +31,9 @@ inline bool NothingBehind(const NoteContext &c, int32_t i) {
     }
     return true;
 }
+
+// The same behind the number at token i.
+inline bool NothingBehind(const NoteContext &c, int32_t i) { return NothingFrom(c, i + 1); }
 
 // The same, or a range goes on from it as typed, right behind it or behind spaces, with nothing
 // skipped in it and nothing behind its end: the range that the fix makes meant (20-25 of

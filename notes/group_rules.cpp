@@ -65,9 +65,9 @@ void NoteCountBeforeGroup(const NoteContext &c, int32_t i) {
     // of the count alone, which repeats the number as the group would.
     int32_t count = Linked(c.tokens[i].link);
     if (count == kNone || count > close) return;
-    bool more = false;
-    for (int32_t inside = open + 1; inside < close; ++inside)
-        more = more || (inside != count && (Is(c, inside, kByteDigit) || Is(c, inside, kByteLetter)));
+    // Where nothing after the count appends to the group, n copies of the count are what the
+    // count's copies of n were (2*(2*1)).
+    bool more = c.tokens[close].listed > c.tokens[count + 1].listed;
     if (!more && IsReading(c, count, kReadValueCount) && c.tokens[count].value == c.tokens[number].value)
         return;
     if (!NoteWanted(c, number)) return;
@@ -111,9 +111,11 @@ void NoteSeparatorBeforeCount(const NoteContext &c, int32_t i) {
     note.other = SpanOf(c, close);
     note.shown = SpanOf(c, close, count);
     note.fix = Replacement(note.text, "");
-    // The count then repeats the group: sure where it was the last value's first count, and
-    // nothing behind it counts again what it counted ((1-5),x2,x2).
-    note.fix.sure = !HasFlag(c, count, kTokenCountedAgain) && NothingBehind(c, count);
+    // The count then repeats the group: sure where it was the last value's first count, its
+    // mark stands alone (xr2 would be a word behind the ')') and nothing behind it counts again
+    // what it counted ((1-5),x2,x2).
+    bool markAlone = !IsLatin(c, i - 1) && !IsLatin(c, i + 1);
+    note.fix.sure = !HasFlag(c, count, kTokenCountedAgain) && markAlone && NothingBehind(c, count);
     Keep(c, note);
 }
 

@@ -212,6 +212,7 @@ inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
         {"3x(1-4)", "count-before-group@1"},
         {"2×（１，２）", "count-before-group@1"},
         {"3x (1-4)", ""},
+        {"2*(2*1)", ""},  // nothing behind the count appends: two 2s either way
         {"1x(1-4)", ""},
         {"3x4", ""},
         // separator-count: a separator between ')' and a count mark.

@@ -16,9 +16,13 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         const char *pattern;  // UTF-8, with a = 7 and b = 19
         const char *fixed;    // what the sure fixes make of it
     } cases[] = {
-        // A count in words: one number, range or group before it; ずつ, or 倍 behind a range, a guess.
+        // A count in words: one number, range or group before it, particles between, nothing behind
+        // that counts or goes on; ずつ, or 倍 behind a range, a guess.
         {"5を3回", "5x3"},
         {"1,5を3回", "1,5を3回"},
+        {"5を3回 1-2", "5x3 1-2"},
+        {"5を3回x2", "5を3回x2"},  // a count behind, which would count the group anew
+        {"5j3回", "5j3回"},        // a Latin letter between, which the fix would take away
         {"1-12を2回", "(1-12)x2"},
         {"(1,2)を2回", "(1,2)x2"},
         {"10-12を三回", "(10-12)x3"},
@@ -42,9 +46,11 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         {"3x(1-4)5", "3x(1-4)x5"},
         {"3x(1,b)", "3x(1,b)"},
         {"3x(1,(2))", "3x(1,(2))"},
-        // A separator between a group and its count: nothing behind the count that counts again.
+        // A separator between a group and its count: its mark alone, nothing behind the count that
+        // counts again.
         {"(1-5)、x2", "(1-5)x2"},
         {"(1-5)、x2,x2", "(1-5)、x2,x2"},
+        {"(1-5),xr2", "(1-5),xr2"},  // the mark in a word, which would stand behind ')'
         {"(1-5x2),x2", "(1-5x2),x2"},
         // A letter's count apart from ')': the count must stand alone, nothing skipped in the group.
         {"(b-12) 20-25", "(b1-12) 20-25"},
