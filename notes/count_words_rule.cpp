@@ -5,6 +5,7 @@
 #include "note_making.h"
 #include "note_rules.h"
 #include "range_reading.h"
+#include "rule_memo.h"
 #include "word_matching.h"
 
 #include "notes/note_characters.h"
@@ -20,7 +21,7 @@ struct Repeated {
 };
 
 Repeated RepeatedBefore(const NoteContext &c, int32_t first) {
-    Repeated r = {MeaningBefore(c, first), false, false};
+    Repeated r = {LastMeaningBefore(c, first), false, false};
     if (Is(c, r.item, kByteOpen)) {
         r.opened = true;
         r.item = MeaningBefore(c, r.item);
@@ -28,7 +29,7 @@ Repeated RepeatedBefore(const NoteContext &c, int32_t first) {
     int32_t start = r.item;
     if (IsReading(c, r.item, kReadRangeEnd)) start = RangeStartToken(c, r.item);
     if (IsReading(c, r.item, kReadClosedGroup)) start = Linked(c.tokens[r.item].link);
-    r.only = start != kNone && MeaningBefore(c, start) == kNone;
+    r.only = start != kNone && NoMeaningBefore(c, start);
     return r;
 }
 
@@ -75,13 +76,9 @@ void CountWordFix(const NoteContext &c, int32_t first, int32_t word, int32_t n, 
     // a range mark, digits would join them, a ? or a letter would have notes of their own.
     bool gluedBehind = Is(c, behind, kByteOther) || Is(c, behind, kByteDigit) || IsLatin(c, behind);
     // A count still announced before kanji numerals would take the x's count (b．)あ三回 9.
-    bool pending = false;
-    for (int32_t t = first - 1; t >= 0; --t) {
-        if (Is(c, t, kByteLetter) || Is(c, t, kByteCountMark)) {
-            pending = c.tokens[t].link == kNoToken || Linked(c.tokens[t].link) > first;
-            break;
-        }
-    }
+    int32_t announcer = AnnouncerBefore(c, first);
+    bool pending = announcer != kNone &&
+                   (c.tokens[announcer].link == kNoToken || Linked(c.tokens[announcer].link) > first);
     // Between what it repeats and the number, spaces, kana and kanji (を), the '(' of the count:
     // the fix takes them away, which a word or a mark of another note's would not allow.
     bool particles = true;

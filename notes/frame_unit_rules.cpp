@@ -4,6 +4,7 @@
 #include "latin_runs.h"
 #include "note_making.h"
 #include "note_rules.h"
+#include "rule_memo.h"
 #include "word_matching.h"
 
 #include "notes/note_characters.h"
@@ -57,12 +58,12 @@ void NoteFramesF(const NoteContext &c, int32_t i) {
 
 // 1:00-1:02: minutes and seconds, whose frames the frame rate, which no text gives, would tell.
 void NoteTimeCode(const NoteContext &c, int32_t i) {
-    if (c.runs->timeCodeNoted || TokenBehindAnyOf(c, i, kColons) != i + 1) return;
+    if (c.memo->timeCodeNoted || TokenBehindAnyOf(c, i, kColons) != i + 1) return;
     int32_t minutes = i - 1;
     int32_t seconds = i + 1;
     if (!Is(c, minutes, kByteDigit) || !Is(c, seconds, kByteDigit) || IsWordCharacter(c, minutes - 1)) return;
     if (c.tokens[seconds + 1].character - c.tokens[seconds].character != 2) return;
-    c.runs->timeCodeNoted = true;
+    c.memo->timeCodeNoted = true;
     if (!NoteWanted(c, i)) return;
     ReadingNote note = MakeNote(c, kNoteTimeCode, i);
     note.other = SpanOf(c, minutes, seconds);

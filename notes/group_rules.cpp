@@ -5,26 +5,7 @@
 #include "note_making.h"
 #include "note_rules.h"
 #include "range_reading.h"
-
-namespace {
-
-// The items that stand before token end from the text's start, a group counting as one: a
-// frame number, a letter, a range from nothing, an opened '(' (and what its ')' closes).
-int32_t ItemsBefore(const NoteContext &c, int32_t end, int32_t *first) {
-    int32_t items = 0;
-    *first = kNone;
-    for (int32_t i = 0; i < end; ++i) {
-        const ReadToken &t = c.tokens[i];
-        bool item = t.reading == kReadFrame || t.kind == kByteLetter || t.reading == kReadOpened ||
-                    (t.reading == kReadRangeEnd && t.link == kNoToken);
-        if (!item) continue;
-        if (items++ == 0) *first = t.reading == kReadRangeEnd ? Linked(t.with) : i;
-        if (t.reading == kReadOpened && t.link != kNoToken) i = Linked(t.link);  // the group is one item
-    }
-    return items;
-}
-
-}  // namespace
+#include "rule_memo.h"
 
 // (b-12) 20-25: b's count still waits when its group closes, and a number apart from the ')', or
 // one that starts a range, is taken as its count, which repeats the whole group.
@@ -125,17 +106,15 @@ void NoteSeparatorBeforeCount(const NoteContext &c, int32_t i) {
 void NoteCloseWithoutGroup(const NoteContext &c, int32_t i) {
     if (!IsReading(c, i, kReadClosedNothing) || !NoteWanted(c, i)) return;
     ReadingNote note = MakeNote(c, kNoteCloseWithoutGroup, i);
-    int32_t first = kNone;
-    int32_t items = ItemsBefore(c, i, &first);
+    const ItemsScan &before = ItemsBefore(c, i);
+    int32_t first = before.first;
     int32_t mark = i + 1;
     while (Is(c, mark, kByteSpace)) ++mark;
     int32_t count = IsReading(c, mark, kReadAnnounced) ? Linked(c.tokens[mark].link) : kNone;
     bool counted = IsReading(c, count, kReadValueCount) && c.tokens[count].value >= 2;
     for (int32_t between = mark + 1; between < count && counted; ++between)  // x,2 counts no group
         counted = Is(c, between, kByteSpace);
-    bool matched = true;  // no other ')' between would close the '(' put in first
-    for (int32_t between = first + 1; between < i && matched; ++between)
-        matched = !IsReading(c, between, kReadClosedNothing);
+    bool matched = before.closedNothing == 0;  // no other ')' between would close the '(' put in first
     // A group of one number repeats what the number alone would.
     bool more = c.tokens[i].listed - c.tokens[first == kNone ? i : first].listed >= 2;
     bool glued =
@@ -151,7 +130,7 @@ void NoteCloseWithoutGroup(const NoteContext &c, int32_t i) {
         bool ownCount = false;
         for (int32_t between = first; between < i && !ownCount; ++between)
             ownCount = Is(c, between, kByteCountMark);
-        note.fix.sure = items == 1 && !ownCount && NothingBehind(c, count);
+        note.fix.sure = before.items == 1 && !ownCount && NothingBehind(c, count);
     }
     Keep(c, note);
 }

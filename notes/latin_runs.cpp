@@ -1,9 +1,11 @@
 #include "latin_runs.h"
 
+#include "rule_memo.h"
+
 #include "word_matching.h"
 
 const LatinRun &LatinRunAt(const NoteContext &c, int32_t i) {
-    LatinRun &run = c.runs->run;
+    LatinRun &run = c.memo->run;
     if (run.first <= i && i <= run.last) return run;  // read already
     const ReadToken *tokens = c.tokens;
     while (i > 0 && IsLatin(tokens[i - 1])) --i;  // the first token is never the end's

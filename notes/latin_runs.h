@@ -20,13 +20,6 @@ struct LatinRun {
     bool digitBefore;     // a digit does, which taking the run away would join to a digit after
 };
 
-// What the rules of one text remember: the last run read (a word's rule reads its run, and the
-// rule of the count it announced reads it again), and whether a time code has had its note.
-struct LatinRunMemo {
-    LatinRun run;  // first and last are kNone before any
-    bool timeCodeNoted;
-};
-
 // Whether token i starts a run: it is Latin, and the token before is not.
 inline bool StartsLatinRun(const NoteContext &c, int32_t i) { return IsLatin(c, i) && !IsLatin(c, i - 1); }
 

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "latin_runs.h"
 #include "note_kinds.h"
+#include "rule_memo.h"
 
 namespace {
 
@@ -155,10 +155,8 @@ void ParsePatternNoting(const char *text, const VariableValues *values, int32_t 
     ParsePatternRecording(text, values, list, count, &record);
     if (!record.complete) return;
     int32_t loneLeadEnd = record.loneLead == kNoToken ? -1 : record.tokens[record.loneLead].offset + 1;
-    LatinRunMemo runs = {};
-    runs.run.first = kNone;
-    runs.run.last = kNone - 1;
+    RuleMemo memo = FreshRuleMemo();
     NoteContext c = {text,  record.tokens, record.count, values, loneLeadEnd,
-                     notes, &runs,         list,         *count, clip};
+                     notes, &memo,         list,         *count, clip};
     ReadNotes(c);
 }

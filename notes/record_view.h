@@ -8,7 +8,7 @@
 #include "pattern/pattern.h"
 #include "reading_notes.h"
 
-struct LatinRunMemo;
+struct RuleMemo;
 
 // What every rule reads: the text, what the parser read of it, the boxes' values.
 struct NoteContext {
@@ -18,7 +18,7 @@ struct NoteContext {
     const VariableValues *values;
     int32_t loneLeadEnd;  // where the first lead byte without its second byte ends; -1: none
     ReadingNotes *notes;
-    LatinRunMemo *runs;   // the last run of Latin letters read, which the next rule may read again
+    RuleMemo *memo;       // what the rules remember between their calls
     const int32_t *list;  // what the parser appended: list[0 .. listed - 1]
     int32_t listed;
     int32_t clip;  // the length of the clip appended to, or kClipNotKnown
