@@ -54,8 +54,9 @@ void NoteCountOfRangeEnd(const NoteContext &c, int32_t i) {
         if ((t.flags & kTokenGroupsFull) == 0) note.fix = Replacement(note.other, "(", note.other, ")");
         // A '(' right behind a count mark would make that count one before a group (3x(1-4)).
         int32_t start = RangeStartToken(c, range);
-        // The '(' would part them, or stand behind a number, whose notes read what stands behind it.
-        bool glued = Is(c, start - 1, kByteOther) || IsLatin(c, start - 1) ||
+        // The '(' would part them, or stand behind a number or a ')', whose notes read what stands
+        // behind them.
+        bool glued = Is(c, start - 1, kByteOther) || IsLatin(c, start - 1) || Is(c, start - 1, kByteClose) ||
                      Is(c, NonSpaceBefore(c, start), kByteDigit);
         // A dash is a range mark only behind a digit or a letter, which the '(' would part it from.
         bool dashMark = Is(c, start, kByteRangeMark) &&

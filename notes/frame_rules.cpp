@@ -39,7 +39,8 @@ void NoteNumberInWord(const NoteContext &c, int32_t i) {
     TextSpan word = LabelWordAround(c, i);
     if (word.bytes == 0 || !NoteWanted(c, i)) return;
     ReadingNote note = FrameNote(c, kNoteNumberInWord, i, word);
-    note.fix = Replacement(note.text, "");  // a guess: a label's number
+    // A guess: a label's number. A count behind it would go to what stands before it instead.
+    if (!HasFlag(c, i, kTokenCounted)) note.fix = Replacement(note.text, "");
     Keep(c, note);
 }
 
@@ -67,8 +68,9 @@ void NoteKanaForLetter(const NoteContext &c, int32_t i) {
     note.fix = Replacement(note.text, letter);
     // The number becomes the letter's count: sure where no Latin letter would join the letter in a
     // word, and nothing glued behind the number has a note of its own.
-    int32_t before = NonSpaceBefore(c, i - 1);  // a letter there would join a word or end a "through"
-    note.fix.sure = !IsLatin(c, before) && !Is(c, before, kByteOther) && NothingBehind(c, i);
+    int32_t before = NonSpaceBefore(c, i - 1);  // a letter there would join a word, or end a "through"
+    note.fix.sure =
+        !IsLatin(c, before) && !Is(c, before, kByteOther) && !ThroughEndsAt(c, before) && NothingBehind(c, i);
     Keep(c, note);
 }
 

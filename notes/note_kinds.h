@@ -40,7 +40,7 @@ inline constexpr NoteKindRow kNoteKindTable[] = {
      "guess: delete the letter", "Aメロ 1-20", "a=7 b=19", -1, 1, "AaBメロサビ面"},
     {kNoteNumberInWord, "label-number", ReadingBit(kReadFrame), kNearSkippedBefore | kNearPeriodBefore | kNearSkippedBehind, NoteNumberInWord,
      "a frame number glued to kana, kanji, a Latin letter or # before it, to No., or to kana or kanji behind it, but to the particles を と から まで の や or the units フレーム コマ 枚 目 番目",
-     "guess: delete the number", "カット1 10-20", "a=7 b=19", -1, 4, "カット話第#vNo.．目をの枚"},
+     "guess: delete the number, where no count repeats it", "カット1 10-20", "a=7 b=19", -1, 4, "カット話第#vNo.．目をの枚"},
     {kNoteNumberBeforeLatinWord, "number-word", ReadingBit(kReadFrame), kNearLatinBehind, NoteNumberBeforeLatinWord,
      "a frame number glued before a Latin word",
      "guess: delete the number and the word", "24fps 1-100", "a=7 b=19", -1, 1, "fpsFPSi"},

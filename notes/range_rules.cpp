@@ -90,7 +90,15 @@ void NoteRangeMarkBetweenRanges(const NoteContext &c, int32_t i) {
     note.item = SpanOf(c, from);
     note.shown = SpanOf(c, from, i);
     note.fix = Replacement(SpanOf(c, from + 1, i - 1), ",");  // the spaces round the mark go with it
-    note.fix.sure = NothingBehindButARange(c, i);  // the end becomes a frame number, or a range's start
+    // The end becomes a frame number, or a range's start; and what stands behind the first range
+    // then, which the notes on its start read, is a separator: sure where that start is a frame
+    // number with nothing before it but a separator or a '(' (F 2-2 - 2: F's count).
+    int32_t start = Linked(c.tokens[from].link);
+    int32_t before = NonSpaceBefore(c, start);
+    bool plainStart = IsReading(c, start, kReadFrame) && !Is(c, start - 1, kByteOther) &&
+                      !IsLatin(c, start - 1) &&
+                      (before == kNone || Is(c, before, kByteSeparator) || Is(c, before, kByteOpen));
+    note.fix.sure = plainStart && NothingBehindButARange(c, i);
     Keep(c, note);
 }
 
@@ -121,9 +129,6 @@ void NoteThroughInWords(const NoteContext &c, int32_t i) {
     }
     // A range's end, which nothing then counts, from a number that no other "through" ends at
     // (3..3..5: which of them is the range?).
-    int32_t before = NonSpaceBefore(c, from);
-    bool throughBefore =
-        before != kNone && (ThroughEnd(c, before) == before || ThroughEnd(c, before - 1) == before);
-    note.fix.sure = toNumber && NothingBehindButARange(c, to) && !throughBefore;
+    note.fix.sure = toNumber && NothingBehindButARange(c, to) && !ThroughEndsAt(c, NonSpaceBefore(c, from));
     Keep(c, note);
 }

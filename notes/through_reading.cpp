@@ -13,6 +13,11 @@ int32_t ThroughEnd(const NoteContext &c, int32_t i) {
     return behind == kNone ? kNone : behind - 1;
 }
 
+bool ThroughEndsAt(const NoteContext &c, int32_t i) {
+    return i != kNone &&
+           (ThroughEnd(c, i) == i || ThroughEnd(c, i - 1) == i);  // its words take two tokens at most
+}
+
 int32_t ThroughBetween(const NoteContext &c, int32_t from, int32_t to) {
     int32_t first = from + 1;
     while (first < to && Is(c, first, kByteSpace)) ++first;

@@ -11,5 +11,8 @@
 // range mark, and elsewhere a word's or a decoration's.
 int32_t ThroughEnd(const NoteContext &c, int32_t i);
 
+// Whether a "through" ends at token i (1..5..9: the second's number is the first's end too).
+bool ThroughEndsAt(const NoteContext &c, int32_t i);
+
 // The "through" between tokens from and to, spaces aside: its first token, or kNone.
 int32_t ThroughBetween(const NoteContext &c, int32_t from, int32_t to);

@@ -57,10 +57,12 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         {"(b-12) 20x2", "(b-12) 20x2"},
         {"(bメ-12) 20-25", "(bメ-12) 20-25"},
         {"(b-メ12) 20-25", "(b-メ12) 20-25"},
-        // A spaced range mark behind a range, its spaces with it: nothing behind the end but a range.
+        // A spaced range mark behind a range, its spaces with it: nothing behind the end but a range,
+        // and the first range's start a frame number standing alone.
         {"1-5 - 10-20", "1-5,10-20"},
         {"1-5 - 10", "1-5,10"},
         {"1-5 - 10x2", "1-5 - 10x2"},
+        {"a 2-2 - 5", "a 2-2 - 5"},  // the first range's start is a's count
         // F behind both ends of a range; behind one number, a guess.
         {"1F-10F", "1-10"},
         {"1F-10F,x2", "1F-10F,x2"},  // the second F's count
@@ -79,15 +81,19 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         {"1-5 - 10x2", "1-5 - 10x2"},  // a range going on from a range apart: its own note first
         {"3b-10x2", "3b-10x2"},
         {"3 b-10x2", "3 b-10x2"},
+        {"(1,2)1-5x2", "(1,2)1-5x2"},
         {"ア1-5x2", "ア1-5x2"},
         // A number right behind ')': nothing behind it.
         {"(1,2)3", "(1,2)x3"},
         {"(1,2)3x2", "(1,2)3x2"},
+        // A label's number with a count behind it: no fix, as the count would go elsewhere.
+        {"カット1x2 5", "カット1x2 5"},
         // A letter's count without a mark.
         {"a,5", "a1,5"},
         {"a,5x2", "a,5x2"},
-        // A kana for a letter: nothing glued behind its number.
+        // A kana for a letter: nothing glued behind its number, no "through" before it.
         {"あ3", "a3"},
+        {"1..ｴ3", "1..ｴ3"},  // the letter would end the "through"
         {"ｱ3b-1", "ｱ3b-1"},
         // A ? between two numbers.
         {"1?5", "1-5"},
