@@ -48,6 +48,8 @@ fi
 tidy=$(tool_14 clang-tidy)
 if [ -n "$tidy" ]; then
     cmake --preset native >/dev/null  # compile_commands.json
+    # The headers that the build writes from UTF-8 text, which the sources include.
+    cmake --build build/native --target vennick_words >/dev/null
     "$tidy" -p build/native --quiet "${portable[@]}" 2>/dev/null
     echo "check-sources: clang-tidy found nothing in ${#portable[@]} files"
 else
