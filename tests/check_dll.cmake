@@ -1,6 +1,6 @@
-# The product DLL is PE32 for i386, under 40 KB (it is about 30, most of it the parser and its
-# reading notes: a runtime library or a table linked in by mistake would show at once), exports exactly GetFilterTable and imports
-# exactly the functions that IMPORTS lists.
+# The product DLL is PE32 for i386, under 64 KB (it is about 50, most of it the parser and the
+# rules and phrases of its reading notes: a runtime library or a table linked in by mistake would
+# show at once), exports exactly GetFilterTable and imports exactly the functions that IMPORTS lists.
 execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "objdump cannot read ${DLL}")
@@ -13,8 +13,8 @@ if(NOT dump MATCHES "\nMagic[\t ]+010b")
   message(FATAL_ERROR "not PE32 (optional header magic 010b)")
 endif()
 file(SIZE ${DLL} size)
-if(NOT size LESS 40960)
-  message(FATAL_ERROR "${size} bytes: the DLL must stay under 40 KB")
+if(NOT size LESS 65536)
+  message(FATAL_ERROR "${size} bytes: the DLL must stay under 64 KB")
 endif()
 
 string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([\t ]+\\[[^\n]*\n)*)" table "${dump}")
