@@ -102,7 +102,7 @@ void NoteCountWithoutMark(const NoteContext &c, int32_t i) {
     for (int32_t between = letter + 1; between < i && plainRange; ++between)  // waiting for the count
         plainRange = !HasFlag(c, between, kTokenCountWaits) || between == repeated;
     bool gluedBehind = Is(c, letter + 1, kByteOther) || IsLatin(c, letter + 1);  // the 1 would part them
-    bool inGroup = HasFlag(c, i, kTokenInGroup);  // a frame number there would fill the group anew
+    bool inGroup = (t.detail & kNumberInGroup) != 0;  // a frame number there would fill the group anew
     note.fix.sure = StandsAlone(c, i) && plainRange && !gluedBehind && !inGroup;
     Keep(c, note);
 }

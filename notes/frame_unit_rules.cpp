@@ -62,7 +62,7 @@ void NoteTimeCode(const NoteContext &c, int32_t i) {
     int32_t minutes = i - 1;
     int32_t seconds = i + 1;
     if (!Is(c, minutes, kByteDigit) || !Is(c, seconds, kByteDigit) || IsWordCharacter(c, minutes - 1)) return;
-    if (c.tokens[seconds + 1].character - c.tokens[seconds].character != 2) return;
+    if (CharactersOf(c, seconds) != 2) return;
     c.memo->timeCodeNoted = true;
     if (!NoteWanted(c, i)) return;
     ReadingNote note = MakeNote(c, kNoteTimeCode, i);
@@ -75,23 +75,33 @@ void NoteTimeCode(const NoteContext &c, int32_t i) {
 // 100-103 on a clip of 100 frames: 101 names the copy that 100 made a moment before, so all
 // four show picture 100. Once a text, at the number that appended the first such item.
 void NoteNumberPastClip(const NoteContext &c, int32_t i) {
-    if (c.clip < 0 || !Is(c, i, kByteEnd)) return;
-    static int32_t kept[kMaxFrames];  // the items kept so far, as the add button keeps them
-    int32_t keptCount = 0;
+    if (c.clip < 0 || c.largest <= c.clip || !Is(c, i, kByteEnd)) return;  // most lists: the clip's frames
+    // The add button keeps an item that names a frame existing when its copy is made: the
+    // clip's, or a copy made before it in the same click.
+    int32_t kept = 0;
     int32_t past = kNone;
-    for (int32_t at = 0; at < c.listed && past == kNone; ++at) {
+    for (int32_t at = 0; at < c.listed; ++at) {
         int64_t number = c.list[at];
-        if (number < 1 || number - 1 >= int64_t(c.clip) + keptCount) continue;
-        if (number > c.clip) past = at;
-        kept[keptCount++] = c.list[at];
+        if (number >= 1 && number <= c.clip) {
+            ++kept;
+        } else if (number >= 1 && number - 1 < int64_t(c.clip) + kept) {
+            past = at;
+            break;
+        }
     }
     if (past == kNone) return;
     int32_t token = kNone;  // the last number or letter read before the item went in
     for (int32_t t = 0; t < c.count && c.tokens[t].listed <= past; ++t)
         if (Is(c, t, kByteDigit) || Is(c, t, kByteLetter)) token = t;
     if (token == kNone || !NoteWanted(c, token)) return;
-    int32_t picture = c.list[past];
-    while (picture > c.clip) picture = kept[picture - 1 - c.clip];  // a copy shows what its source shows
+    // The copy it names was made from a kept item before it, which is one of the clip's frames
+    // and shows its own picture.
+    int32_t source = c.list[past] - 1 - c.clip;  // among the kept items
+    int32_t picture = 0;
+    for (int32_t at = 0, seen = 0; at < past && picture == 0; ++at) {
+        if (c.list[at] < 1 || c.list[at] > c.clip) continue;
+        if (seen++ == source) picture = c.list[at];
+    }
     ReadingNote note = MakeNote(c, kNoteNumberPastClip, token);
     note.number = c.list[past];
     note.count = picture;

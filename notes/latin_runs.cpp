@@ -4,30 +4,35 @@
 
 #include "word_matching.h"
 
-const LatinRun &LatinRunAt(const NoteContext &c, int32_t i) {
-    LatinRun &run = c.memo->run;
-    if (run.first <= i && i <= run.last) return run;  // read already
+const LatinRun &ReadLatinRun(const NoteContext &c, int32_t i) {
     const ReadToken *tokens = c.tokens;
     while (i > 0 && IsLatin(tokens[i - 1])) --i;  // the first token is never the end's
-    run = LatinRun{};
-    run.first = i;
-    run.allLowerBoxes = true;
+    int32_t first = i;
+    bool meaningful = false, hasBox = false, announces = false, allLowerBoxes = true, letterThenMark = false;
     for (; IsLatin(tokens[i]); ++i) {  // the end is no Latin letter
         const ReadToken &t = tokens[i];
         bool box = t.kind == kByteLetter;
         bool mark = t.kind == kByteCountMark;
-        if (run.letters == 1) run.letterThenMark = c.tokens[i - 1].kind == kByteLetter && mark;
-        ++run.letters;
-        run.meaningful = run.meaningful || box || mark;
-        run.hasBox = run.hasBox || box;
-        run.announces = run.announces || (mark && t.reading == kReadAnnounced);
-        run.allLowerBoxes = run.allLowerBoxes && box && (t.detail & kLetterUpperCase) == 0;
+        if (i == first + 1) letterThenMark = tokens[first].kind == kByteLetter && mark;
+        meaningful = meaningful || box || mark;
+        hasBox = hasBox || box;
+        announces = announces || (mark && t.reading == kReadAnnounced);
+        allLowerBoxes = allLowerBoxes && box && (t.detail & kLetterUpperCase) == 0;
     }
+    // Written field by field: the memo is read right after, a field at a time.
+    LatinRun &run = c.memo->run;
+    run.first = first;
     run.last = i - 1;
+    run.letters = i - first;
+    run.meaningful = meaningful;
+    run.hasBox = hasBox;
+    run.announces = announces;
+    run.allLowerBoxes = allLowerBoxes;
+    run.letterThenMark = letterThenMark;
     // A particle is the sentence's, no word that the letters could be part of (5からa, aから15).
-    run.gluedBefore = IsWordCharacter(c, run.first - 1) && !FrameWordBefore(c, run.first - 1);
-    run.gluedAfter = IsWordCharacter(c, run.last + 1) && !FrameWordBehind(c, run.last + 1);
-    run.digitBefore = Is(c, run.first - 1, kByteDigit);
+    run.gluedBefore = IsWordCharacter(c, first - 1) && !FrameWordBefore(c, first - 1);
+    run.gluedAfter = IsWordCharacter(c, i) && !FrameWordBehind(c, i);
+    run.digitBefore = Is(c, first - 1, kByteDigit);
     return run;
 }
 

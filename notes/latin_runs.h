@@ -23,8 +23,9 @@ struct LatinRun {
 // Whether token i starts a run: it is Latin, and the token before is not.
 inline bool StartsLatinRun(const NoteContext &c, int32_t i) { return IsLatin(c, i) && !IsLatin(c, i - 1); }
 
-// The run that token i, a Latin letter, belongs to: valid until the next run is read.
-const LatinRun &LatinRunAt(const NoteContext &c, int32_t i);
+// The run that token i, a Latin letter, belongs to, read anew into the rules' memo: valid
+// until the next run is read. LatinRunAt (rule_memo.h) reads it once.
+const LatinRun &ReadLatinRun(const NoteContext &c, int32_t i);
 
 // Two letters or more with a meaning: ED, Take, Mix, and not ax (a letter and its count mark)
 // nor ab (two lower-case letters a to h standing alone, the boxes themselves).

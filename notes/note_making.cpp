@@ -1,9 +1,11 @@
 #include "note_making.h"
 
+#include "rule_memo.h"
+
 ReadingNote MakeNote(const NoteContext &c, ReadingNoteKind kind, int32_t at) {
     ReadingNote note = {};
     note.kind = kind;
-    note.character = c.tokens[at].character;
+    note.character = CharacterOf(c, at);
     note.text = SpanOf(c, at);
     note.letter = -1;
     return note;

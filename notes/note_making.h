@@ -7,11 +7,12 @@
 #include "record_view.h"
 
 // Whether the note standing at token at would be kept: the storage has room, or it stands
-// before the last note kept. Where it would not, it is counted here, and the rule writes nothing.
+// before the last note kept (which stands at the first character of its text). Where it would
+// not, it is counted here, and the rule writes nothing.
 inline bool NoteWanted(const NoteContext &c, int32_t at) {
     ReadingNotes *notes = c.notes;
     if (notes->kept < notes->capacity) return true;
-    if (notes->kept > 0 && notes->notes[notes->kept - 1].character > c.tokens[at].character) return true;
+    if (notes->kept > 0 && notes->notes[notes->kept - 1].text.offset > c.tokens[at].offset) return true;
     ++notes->total;
     return false;
 }

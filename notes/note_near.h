@@ -29,53 +29,80 @@ enum NoteNear : uint32_t {
     kNearSeparatorBehind = 1 << 17,   // a separator right before another
 };
 
-// What stands around token i, as far as its class asks: the first and the last token are the
-// start and the end, so there is always a token on either side of one in between.
-inline uint32_t NearOf(const NoteContext &c, int32_t i) {
+// The class of a token read as reading: each reading is of one class.
+constexpr ByteClass ClassOfReading(TokenReading reading) {
+    switch (reading) {
+    case kReadSpace:
+        return kByteSpace;
+    case kReadSeparator:
+        return kByteSeparator;
+    case kReadSkipped:
+        return kByteOther;
+    case kReadFrame:
+    case kReadRangeEnd:
+    case kReadValueCount:
+    case kReadGroupCount:
+        return kByteDigit;
+    case kReadAnnounced:
+    case kReadAnnouncedAgain:
+        return kByteCountMark;
+    case kReadRangeBegun:
+    case kReadRangeGoesOn:
+        return kByteRangeMark;
+    case kReadValue:
+        return kByteLetter;
+    case kReadOpened:
+    case kReadOpenIgnored:
+        return kByteOpen;
+    case kReadEnd:
+        return kByteEnd;
+    default:
+        return kByteClose;
+    }
+}
+
+// What stands around token i, read as kReading, as far as its class asks: the first and the
+// last token are the start and the end, so there is always a token on either side of one in
+// between. The reading is known where this is compiled, and with it the questions to ask.
+template <TokenReading kReading>
+uint32_t NearOf(const NoteContext &c, int32_t i) {
+    constexpr ByteClass kKind = ClassOfReading(kReading);
     const ReadToken &t = c.tokens[i];
     const ReadToken *before = i > 0 ? &c.tokens[i - 1] : nullptr;
     const ReadToken *behind = i + 1 < c.count ? &c.tokens[i + 1] : nullptr;
     uint32_t near = kNearAlways;
-    switch (t.kind) {
-    case kByteDigit:
-        if (t.reading == kReadFrame) {
-            if (before != nullptr && before->kind == kByteOther) near |= kNearSkippedBefore;
-            if (before != nullptr && before->kind == kByteClose) near |= kNearCloseBefore;
-            if (before != nullptr && before->kind == kByteSeparator && i > 1 &&
-                c.tokens[i - 2].kind == kByteOther)
-                near |= kNearPeriodBefore;
-            if (behind != nullptr && behind->kind == kByteOther) near |= kNearSkippedBehind;
-            if (behind != nullptr && IsLatin(*behind)) near |= kNearLatinBehind;
-            return near;
-        }
+    if constexpr (kReading == kReadFrame) {
+        if (before != nullptr && before->kind == kByteOther) near |= kNearSkippedBefore;
+        if (before != nullptr && before->kind == kByteClose) near |= kNearCloseBefore;
+        if (before != nullptr && before->kind == kByteSeparator && i > 1 &&
+            c.tokens[i - 2].kind == kByteOther)
+            near |= kNearPeriodBefore;
+        if (behind != nullptr && behind->kind == kByteOther) near |= kNearSkippedBehind;
+        if (behind != nullptr && IsLatin(*behind)) near |= kNearLatinBehind;
+    } else if constexpr (kKind == kByteDigit) {
         if (t.with != kNoToken && t.with != i - 1) near |= kNearApart;
-        if (t.reading == kReadRangeEnd && t.with > 0 && t.with != kNoToken &&
+        if (kReading == kReadRangeEnd && t.with > 0 && t.with != kNoToken &&
             c.tokens[t.with - 1].kind == kByteOther)
             near |= kNearMarkBehindSkipped;
-        if (t.reading == kReadValueCount && t.link == kNoToken) near |= kNearNothingRepeated;
-        if (t.reading == kReadValueCount && t.link != kNoToken && c.tokens[t.link].reading == kReadRangeEnd)
+        if (kReading == kReadValueCount && t.link == kNoToken) near |= kNearNothingRepeated;
+        if (kReading == kReadValueCount && t.link != kNoToken && c.tokens[t.link].reading == kReadRangeEnd)
             near |= kNearRangeRepeated;
-        return near;
-    case kByteLetter:
-    case kByteCountMark:
-    case kByteOther:
+    } else if constexpr (kKind == kByteLetter || kKind == kByteCountMark || kKind == kByteOther) {
         if (before != nullptr && before->kind == kByteOther) near |= kNearSkippedBefore;
         if (before != nullptr && before->kind == kByteDigit) near |= kNearNumberBefore;
         if (behind != nullptr && behind->kind == kByteOther) near |= kNearSkippedBehind;
         if (behind != nullptr && IsLatin(*behind)) near |= kNearLatinBehind;
         if ((t.flags & kTokenCancelledRange) != 0) near |= kNearCancelledRange;
-        if (t.kind == kByteOther) near |= kNearSkippedHere;
-        if (t.kind == kByteOther && t.detail == kSkippedCountWord) near |= kNearCountWord;
-        if (t.kind == kByteCountMark && behind != nullptr && behind->kind == kByteOpen)
+        if (kKind == kByteOther) near |= kNearSkippedHere;
+        if (kKind == kByteOther && t.detail == kSkippedCountWord) near |= kNearCountWord;
+        if (kKind == kByteCountMark && behind != nullptr && behind->kind == kByteOpen)
             near |= kNearOpenBehind;
-        if (t.kind == kByteCountMark && Is(c, NonSpaceBefore(c, i), kByteSeparator))
+        if (kKind == kByteCountMark && Is(c, NonSpaceBefore(c, i), kByteSeparator))
             near |= kNearSeparatorBefore;
-        return near;
-    case kByteSeparator:
-        return behind != nullptr && behind->kind == kByteSeparator ? near | kNearSeparatorBehind : near;
-    case kByteEnd:
-        return t.with != kNoToken ? near | kNearRangePending : near;
-    default:
-        return near;
+    } else if constexpr (kKind == kByteSeparator) {
+        if (behind != nullptr && behind->kind == kByteSeparator) near |= kNearSeparatorBehind;
+    } else if constexpr (kKind == kByteEnd) {
+        if (t.with != kNoToken) near |= kNearRangePending;
     }
+    return near;
 }

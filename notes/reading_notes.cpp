@@ -66,7 +66,7 @@ void RunRows(const NoteContext &c, int32_t i, uint32_t near) {
 // Runs the rules whose rows ask for token i's reading, which is kReading, and what stands around it.
 template <int kReading>
 void RunRulesOf(const NoteContext &c, int32_t i) {
-    uint32_t near = NearOf(c, i);
+    uint32_t near = NearOf<TokenReading(kReading)>(c, i);
     if ((near & kRules.near[kReading]) != 0) RunRows<kReading>(c, i, near);
 }
 
@@ -94,11 +94,12 @@ constexpr RuleRunners kRunners = MakeRuleRunners();
 // stands out around it.
 inline void Visit(const NoteContext &c, int32_t i) {
     if (i < 0 || i >= c.count) return;
+    RuleRunner run = kRunners.of[c.tokens[i].reading];
+    if (run == nullptr) return;
     uint64_t bit = uint64_t(1) << (i & 63);
     if ((visited[i >> 6] & bit) != 0) return;
     visited[i >> 6] |= bit;
-    RuleRunner run = kRunners.of[c.tokens[i].reading];
-    if (run != nullptr) run(c, i);
+    run(c, i);
 }
 
 // Every note stands at or next to a token that stands out of the plain run, or at the count or
@@ -112,31 +113,26 @@ void ReadNotes(const NoteContext &c) {
         for (uint64_t bits = record.standsOut[w]; bits != 0; bits &= bits - 1) {
             int32_t a = w * 64 + LowestBit(bits);
             const ReadToken &t = c.tokens[a];
-            switch (t.kind) {
-            case kByteOther:
+            ByteClass kind = t.kind;
+            if (kind == kByteLetter ||
+                kind == kByteCountMark) {  // and the number a Latin word is glued behind (24fps)
+                Visit(c, a - 1);
+                Visit(c, a);
+                Visit(c, Linked(t.link));
+            } else if (kind == kByteOther) {
                 Visit(c, a - 1);
                 Visit(c, a);
                 Visit(c, a + 1);
                 if (Is(c, a + 1, kByteSeparator)) Visit(c, a + 2);
                 if (IsReading(c, a + 1, kReadRangeBegun)) Visit(c, Linked(c.tokens[a + 1].link));
-                break;
-            case kByteLetter:  // and the number a Latin word is glued behind (24fps)
-            case kByteCountMark:
-                Visit(c, a - 1);
-                Visit(c, a);
-                Visit(c, Linked(t.link));
-                break;
-            case kByteClose:
+            } else if (kind == kByteClose) {
                 Visit(c, a);
                 Visit(c, a + 1);
-                break;
-            case kByteSeparator:  // right behind another (1..24)
+            } else if (kind == kByteSeparator) {  // right behind another (1..24)
                 Visit(c, a - 1);
                 Visit(c, a);
-                break;
-            default:  // the end, a number apart from its mark
+            } else {  // the end, a number apart from its mark
                 Visit(c, a);
-                break;
             }
         }
     }
@@ -156,7 +152,7 @@ void ParsePatternNoting(const char *text, const VariableValues *values, int32_t 
     if (!record.complete) return;
     int32_t loneLeadEnd = record.loneLead == kNoToken ? -1 : record.tokens[record.loneLead].offset + 1;
     RuleMemo memo = FreshRuleMemo();
-    NoteContext c = {text,  record.tokens, record.count, values, loneLeadEnd,
-                     notes, &memo,         list,         *count, clip};
+    NoteContext c = {text,  record.tokens, record.count, values, loneLeadEnd,   notes,
+                     &memo, list,          *count,       clip,   record.largest};
     ReadNotes(c);
 }

@@ -21,7 +21,8 @@ struct NoteContext {
     RuleMemo *memo;       // what the rules remember between their calls
     const int32_t *list;  // what the parser appended: list[0 .. listed - 1]
     int32_t listed;
-    int32_t clip;  // the length of the clip appended to, or kClipNotKnown
+    int32_t clip;     // the length of the clip appended to, or kClipNotKnown
+    int32_t largest;  // no item of the list is larger (ReadingRecord::largest)
 };
 
 const int32_t kNone = -1;  // no token: before the text's start, or a link to nothing
@@ -32,6 +33,15 @@ inline const ReadToken &TokenOf(const NoteContext &c, int32_t i) { return c.toke
 
 inline int32_t EndOfToken(const NoteContext &c, int32_t i) {
     return i + 1 < c.count ? c.tokens[i + 1].offset : c.tokens[i].offset;
+}
+
+// The characters of token i, as the panel counts them: one, but for a number's digits, each one.
+inline int32_t CharactersOf(const NoteContext &c, int32_t i) {
+    if (c.tokens[i].kind != kByteDigit) return 1;
+    int32_t characters = 0;
+    for (int32_t at = c.tokens[i].offset, end = EndOfToken(c, i); at < end; at += CharBytes(c.text + at))
+        ++characters;
+    return characters;
 }
 
 inline TextSpan SpanOf(const NoteContext &c, int32_t i) {
@@ -58,7 +68,7 @@ inline bool IsReading(const NoteContext &c, int32_t i, TokenReading reading) {
     return i >= 0 && i < c.count && c.tokens[i].reading == reading;
 }
 
-inline bool HasFlag(const NoteContext &c, int32_t i, uint16_t flag) {
+inline bool HasFlag(const NoteContext &c, int32_t i, unsigned char flag) {
     return i >= 0 && (c.tokens[i].flags & flag) != 0;
 }
 

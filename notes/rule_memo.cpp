@@ -50,3 +50,10 @@ bool NoMeaningBefore(const NoteContext &c, int32_t end) {
     if (scan.first != kNone) return scan.first >= end;
     return LastMeaningBefore(c, end) == kNone;
 }
+
+int32_t CharacterOf(const NoteContext &c, int32_t i) {
+    CharacterScan &scan = c.memo->character;
+    while (scan.token < i) scan.character += CharactersOf(c, scan.token++);
+    while (scan.token > i) scan.character -= CharactersOf(c, --scan.token);
+    return scan.character;
+}

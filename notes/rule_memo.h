@@ -32,12 +32,19 @@ struct MeaningScan {
     int32_t first;  // kNone before any
 };
 
+// The character of a token, counted from 1 as the panel counts them: where the last count stood.
+struct CharacterScan {
+    int32_t token;
+    int32_t character;
+};
+
 struct RuleMemo {
     LatinRun run;        // the last run read: a word's rule reads it, the rule of its count again
     bool timeCodeNoted;  // a time code has had its note
     ItemsScan items;
     AnnouncerScan announcer;
     MeaningScan meaning;
+    CharacterScan character;
 };
 
 // The memo of a text not read yet.
@@ -49,7 +56,15 @@ inline RuleMemo FreshRuleMemo() {
     memo.announcer.last = kNone;
     memo.meaning.last = kNone;
     memo.meaning.first = kNone;
+    memo.character = CharacterScan{0, 1};
     return memo;
+}
+
+// The run that token i, a Latin letter, belongs to: valid until the next run is read. The rule
+// of a word's count asks for the run that the word's rule has just read.
+inline const LatinRun &LatinRunAt(const NoteContext &c, int32_t i) {
+    const LatinRun &run = c.memo->run;
+    return run.first <= i && i <= run.last ? run : ReadLatinRun(c, i);
 }
 
 // The items before token end, as ItemsScan counts them, scanning on from where it stopped.
@@ -57,6 +72,10 @@ const ItemsScan &ItemsBefore(const NoteContext &c, int32_t end);
 
 // The last letter or count mark before token end.
 int32_t AnnouncerBefore(const NoteContext &c, int32_t end);
+
+// The character token i starts at, counted from the last one asked for: the notes made come
+// nearly in the order of the text.
+int32_t CharacterOf(const NoteContext &c, int32_t i);
 
 // MeaningBefore(c, end), and whether no token with a meaning stands before token end.
 int32_t LastMeaningBefore(const NoteContext &c, int32_t end);

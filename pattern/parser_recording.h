@@ -11,20 +11,20 @@
 // whether that was all of them.
 inline bool Recordable(int32_t offset) { return offset <= kRecordBytes; }
 
-// The next token, its fields written one by one: a store each.
+// The next token, its fields written one by one, which the compiler joins into a few stores:
+// its detail and flags known already go in with them.
 inline ReadToken *NewToken(ParserState *p, ByteClass kind, TokenReading reading, int32_t offset,
-                           int32_t character) {
-    ReadToken *t = p->next++;
+                           unsigned char detail = 0, unsigned char flags = 0) {
+    ReadToken *t = &p->tokens[p->recorded++];
     t->value = 0;
     t->offset = uint16_t(offset);
-    t->character = uint16_t(character);
+    t->listed = uint16_t(p->count);
     t->link = kNoToken;
     t->with = kNoToken;
-    t->listed = uint16_t(p->count);
     t->kind = kind;
     t->reading = reading;
-    t->detail = 0;
-    t->flags = 0;
+    t->detail = detail;
+    t->flags = flags;
     return t;
 }
 
@@ -32,7 +32,7 @@ inline void MarkStandingOut(ParserState *p, uint16_t token) {
     p->standsOut[token >> 6] |= uint64_t(1) << (token & 63);
 }
 
-inline void Flag(ParserState *p, uint16_t token, uint16_t flag) {
+inline void Flag(ParserState *p, uint16_t token, unsigned char flag) {
     if (token != kNoToken) p->tokens[token].flags |= flag;
 }
 
@@ -44,11 +44,12 @@ inline bool GroupsFull(const ParserState *p) {
 // parser's own order.
 inline void RecordNumber(ParserState *p, int32_t n) {
     if (!Recordable(p->numberOffset)) return;
-    uint16_t token = uint16_t(p->next - p->tokens);
-    ReadToken &t = *NewToken(p, kByteDigit, kReadFrame, p->numberOffset, p->numberCharacter);
+    uint16_t token = uint16_t(p->recorded);
+    bool inGroup = p->groupDepth > 0 || p->ignoredDepth > 0;
+    ReadToken &t = *NewToken(p, kByteDigit, kReadFrame, p->numberOffset, inGroup ? kNumberInGroup : 0,
+                             GroupsFull(p) ? kTokenGroupsFull : 0);
     t.value = n;
-    if (GroupsFull(p)) t.flags |= kTokenGroupsFull;
-    if (p->groupDepth > 0 || p->ignoredDepth > 0) t.flags |= kTokenInGroup;
+    if (n > p->largest) p->largest = n;
     if (p->rangePending) {
         t.reading = kReadRangeEnd;
         t.link = p->itemToken;
@@ -100,27 +101,27 @@ inline SkippedKind SkippedKindOf(const ParserState *p, uint16_t token, const cha
     }
 }
 
-// Where a character stands: its bytes in the text, its offset, its character number.
+// Where a character stands: its bytes in the text and its offset.
 struct TokenPlace {
     const char *at;
     int32_t offset;
-    int32_t character;
     int bytes;
 };
 
 // A token that stands out of the plain run of digits and marks (ReadingRecord::standsOut).
 inline ReadToken *NewStandingOut(ParserState *p, ByteClass kind, TokenReading reading,
                                  const TokenPlace &place) {
-    MarkStandingOut(p, uint16_t(p->next - p->tokens));
-    return NewToken(p, kind, reading, place.offset, place.character);
+    MarkStandingOut(p, uint16_t(p->recorded));
+    return NewToken(p, kind, reading, place.offset);
 }
 
 // A space or a separator; a separator right behind another stands out (1..24).
 inline void RecordPlain(ParserState *p, const TokenPlace &place, ByteClass kind, TokenReading reading) {
     if (!Recordable(place.offset)) return;
-    bool doubled = kind == kByteSeparator && p->next > p->tokens && p->next[-1].kind == kByteSeparator;
-    if (doubled) MarkStandingOut(p, uint16_t(p->next - p->tokens));
-    NewToken(p, kind, reading, place.offset, place.character);
+    bool doubled =
+        kind == kByteSeparator && p->recorded > 0 && p->tokens[p->recorded - 1].kind == kByteSeparator;
+    if (doubled) MarkStandingOut(p, uint16_t(p->recorded));
+    NewToken(p, kind, reading, place.offset);
 }
 
 inline void RecordEnd(ParserState *p, const TokenPlace &place) {
@@ -131,7 +132,7 @@ inline void RecordEnd(ParserState *p, const TokenPlace &place) {
 
 inline void RecordSkipped(ParserState *p, const TokenPlace &place, unsigned char b) {
     if (!Recordable(place.offset)) return;
-    uint16_t token = uint16_t(p->next - p->tokens);
+    uint16_t token = uint16_t(p->recorded);
     ReadToken *t = NewStandingOut(p, kByteOther, kReadSkipped, place);
     t->detail = SkippedKindOf(p, token, place.at, place.bytes);
     if (place.bytes == 1 && IsLeadByte(b)) {
@@ -142,14 +143,14 @@ inline void RecordSkipped(ParserState *p, const TokenPlace &place, unsigned char
 
 inline void RecordOpen(ParserState *p, const TokenPlace &place, bool opened) {
     if (!Recordable(place.offset)) return;
-    uint16_t token = uint16_t(p->next - p->tokens);
-    NewToken(p, kByteOpen, opened ? kReadOpened : kReadOpenIgnored, place.offset, place.character);
+    uint16_t token = uint16_t(p->recorded);
+    NewToken(p, kByteOpen, opened ? kReadOpened : kReadOpenIgnored, place.offset);
     if (opened) p->openTokens[p->groupDepth - 1] = token;
 }
 
 inline void RecordClose(ParserState *p, const TokenPlace &place, TokenReading reading) {
     if (!Recordable(place.offset)) return;
-    uint16_t token = uint16_t(p->next - p->tokens);
+    uint16_t token = uint16_t(p->recorded);
     ReadToken *t = NewStandingOut(p, kByteClose, reading, place);
     if (reading == kReadClosedGroup || reading == kReadClosedEmpty) {
         t->link = p->openTokens[p->groupDepth];
@@ -165,7 +166,7 @@ inline void RecordClose(ParserState *p, const TokenPlace &place, TokenReading re
 // again: a count was announced already.
 inline void RecordCountMark(ParserState *p, const TokenPlace &place, unsigned char b, bool again) {
     if (!Recordable(place.offset)) return;
-    uint16_t token = uint16_t(p->next - p->tokens);
+    uint16_t token = uint16_t(p->recorded);
     ReadToken *t = NewStandingOut(p, kByteCountMark, again ? kReadAnnouncedAgain : kReadAnnounced, place);
     if (b != '*' && !(place.bytes == 2 && IsMultiplicationSign(place.at))) t->detail = kMarkLatin;
     p->announcerToken = token;
@@ -174,8 +175,8 @@ inline void RecordCountMark(ParserState *p, const TokenPlace &place, unsigned ch
 // goesOn: a range mark was pending already.
 inline void RecordRangeMark(ParserState *p, const TokenPlace &place, bool goesOn) {
     if (!Recordable(place.offset)) return;
-    uint16_t token = uint16_t(p->next - p->tokens);
-    NewToken(p, kByteRangeMark, goesOn ? kReadRangeGoesOn : kReadRangeBegun, place.offset, place.character);
+    uint16_t token = uint16_t(p->recorded);
+    NewToken(p, kByteRangeMark, goesOn ? kReadRangeGoesOn : kReadRangeBegun, place.offset);
     if (!goesOn) p->rangeMarkToken = token;
 }
 
@@ -183,11 +184,12 @@ inline void RecordRangeMark(ParserState *p, const TokenPlace &place, bool goesOn
 inline void RecordLetter(ParserState *p, const TokenPlace &place, unsigned char b, bool cancels,
                          int32_t listed) {
     if (!Recordable(place.offset)) return;
-    uint16_t token = uint16_t(p->next - p->tokens);
+    uint16_t token = uint16_t(p->recorded);
     ReadToken *t = NewStandingOut(p, kByteLetter, kReadValue, place);
     t->listed = uint16_t(listed);
     t->detail = static_cast<unsigned char>(LetterBox(b) | (b < 'a' ? kLetterUpperCase : 0));
     t->value = p->lastValue;
+    if (t->value > p->largest) p->largest = t->value;
     if (cancels) {
         t->flags |= kTokenCancelledRange;
         t->with = p->rangeMarkToken;

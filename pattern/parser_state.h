@@ -30,10 +30,10 @@ struct ParserState {
     // decisions link to.
     ReadToken *tokens;        // the record's
     uint64_t *standsOut;      // the record's
-    ReadToken *next;          // where the next token goes
+    int32_t recorded;         // the tokens written so far: the next goes at tokens[recorded]
     uint16_t loneLead;        // the first lone lead byte's token
+    int32_t largest;          // the largest number or letter's value read
     int32_t numberOffset;     // where the digits being read start
-    int32_t numberCharacter;  // and their character
     uint16_t itemToken;       // the item lastValue came from; kNoToken: the initial 0
     uint16_t announcerToken;  // the count mark or letter that announced the pending count
     uint16_t rangeMarkToken;  // the mark that began the pending range

@@ -183,7 +183,6 @@ int32_t Scan(const char *text, const VariableValues *values, int32_t *list, Read
     p->values = values;
     if constexpr (kRecording) {
         p->tokens = record->tokens;
-        p->next = record->tokens;
         p->standsOut = record->standsOut;
         for (uint64_t &word : record->standsOut) word = 0;
         p->loneLead = kNoToken;
@@ -193,7 +192,6 @@ int32_t Scan(const char *text, const VariableValues *values, int32_t *list, Read
         p->closeToken = kNoToken;
     }
     unsigned char previous = kWithoutMeaning;  // the table byte of the character before
-    int32_t character = 0;                     // counted from 1, as the panel counts them
     int bytes = 0;
     for (const char *at = text;; at += bytes) {
         unsigned char b = static_cast<unsigned char>(*at);
@@ -203,13 +201,9 @@ int32_t Scan(const char *text, const VariableValues *values, int32_t *list, Read
             b = TableByte(at, bytes, previous);
         }
         previous = b;
-        if constexpr (kRecording) ++character;
         if (IsDigitByte(b)) {
             if constexpr (kRecording) {
-                if (p->digitCount == 0) {
-                    p->numberOffset = int32_t(at - text);
-                    p->numberCharacter = character;
-                }
+                if (p->digitCount == 0) p->numberOffset = int32_t(at - text);
             }
             for (;;) {  // the ASCII digits behind this one are read here, each a byte
                 if (p->digitCount < kMaxDigits) {  // digits beyond the seventh are dropped
@@ -221,19 +215,19 @@ int32_t Scan(const char *text, const VariableValues *values, int32_t *list, Read
                 at += bytes;
                 bytes = 1;
                 b = next;
-                if constexpr (kRecording) ++character;
             }
             continue;
         }
         if (p->digitCount > 0) CompleteNumber<kRecording>(p);
-        TokenPlace place = {at, int32_t(at - text), character, bytes};
+        TokenPlace place = {at, int32_t(at - text), bytes};
         if (!InterpretByte<kRecording>(p, b, ClassOf(b), place)) break;
     }
     if constexpr (kRecording) {
-        int32_t recorded = int32_t(p->next - p->tokens);
+        int32_t recorded = p->recorded;
         record->complete = recorded > 0 && p->tokens[recorded - 1].kind == kByteEnd;
         record->count = record->complete ? recorded : 0;
         record->loneLead = p->loneLead;
+        record->largest = p->largest;
     }
     return p->count;
 }

@@ -45,14 +45,15 @@ enum SkippedKind : unsigned char {
     kSkippedQuestion,   // ? ？, which a pasted 〜 or − turns into
 };
 
-// What a letter's or count mark's detail says besides: the box is in the low bits.
+// What a letter's, count mark's or number's detail says besides: a letter's box is in the low bits.
 enum TokenDetail : unsigned char {
     kLetterBoxBits = 0x07,    // a letter's box, 0 for a
     kLetterUpperCase = 0x08,  // A to H, of either width
     kMarkLatin = 0x01,        // a count mark that is a Latin letter: x X ｘ Ｘ, not * ＊ ×
+    kNumberInGroup = 0x01,    // a number read while a group was open
 };
 
-enum TokenFlag : uint16_t {
+enum TokenFlag : unsigned char {
     kTokenCancelledRange = 1,  // a letter that dropped a pending range mark
     kTokenStartsRange = 2,     // an item that a range went on from
     kTokenCounted = 4,         // an item that a count repeated
@@ -61,7 +62,6 @@ enum TokenFlag : uint16_t {
     kTokenGroupsFull = 32,     // a number read while no '(' could open a group
     kTokenSingleItem = 64,     // ')' of a group of one item, whose value is the token's
     kTokenLoneLead = 128,      // a skipped lead byte without its second byte
-    kTokenInGroup = 256,       // a number read while a group was open
 };
 
 // One token. Its bytes run to the next token's offset. The links name other tokens by index:
@@ -73,17 +73,19 @@ enum TokenFlag : uint16_t {
 //   '(' and ')'          link: each other, for a group that opened and closed
 //   end                  with: the mark of a range left pending
 struct ReadToken {
-    int32_t value;       // a number's value, a letter's box's value, a single item's value
-    uint16_t offset;     // where its bytes start
-    uint16_t character;  // counted from 1, as the panel counts characters
+    int32_t value;    // a number's value, a letter's box's value, a single item's value
+    uint16_t offset;  // where its bytes start
+    uint16_t listed;  // the items in the list when the token was read: a number's or letter's first
     uint16_t link;
     uint16_t with;
-    uint16_t listed;  // the items in the list when the token was read: a number's or letter's first
     ByteClass kind;
     TokenReading reading;
-    unsigned char detail;  // a letter's box and case, a count mark's kMarkLatin, a skipped SkippedKind
-    uint16_t flags;        // TokenFlag
+    unsigned char detail;  // a letter's box and case, a count mark's kMarkLatin, a skipped SkippedKind,
+                           // a number's kNumberInGroup
+    unsigned char flags;   // TokenFlag
 };
+// 16 bytes, which the rules index all over: a token's character, counted as the panel counts
+// them, follows from the offsets (every token but a number's digits is one character).
 
 constexpr int kRecordWords = (kRecordTokens + 63) / 64;
 
@@ -92,6 +94,7 @@ struct ReadingRecord {
     int32_t count;      // tokens[0 .. count - 1]; the last is the end
     bool complete;      // false: the text ran past kRecordBytes, and the record holds nothing
     uint16_t loneLead;  // the first lone lead byte, kNoToken if none
+    int32_t largest;    // the largest number or letter's value read (0 at least): no item is larger
     // A bit a token, 64 tokens a word: the tokens that stand out of a pattern's plain run of
     // digits, spaces, separators, range marks and brackets: every skipped character, letter,
     // count mark and ')', the end, a separator right behind another, and every range's end
