@@ -4,28 +4,22 @@
 
 #include <stdint.h>
 
+#include "latin_run.h"
 #include "record_view.h"
-
-struct LatinRun {
-    int32_t first;  // its tokens
-    int32_t last;
-    int32_t letters;
-    bool meaningful;      // holds a letter a to h or a count mark x
-    bool hasBox;          // holds a letter a to h
-    bool announces;       // holds an x that announced a count where none was
-    bool allLowerBoxes;   // every letter a lower-case a to h
-    bool letterThenMark;  // a letter a to h, then x: a letter and its count mark (ax3)
-    bool gluedBefore;     // a word character stands right before it
-    bool gluedAfter;      // one that is no Latin letter stands right behind it
-    bool digitBefore;     // a digit does, which taking the run away would join to a digit after
-};
+#include "rule_memo.h"
 
 // Whether token i starts a run: it is Latin, and the token before is not.
 inline bool StartsLatinRun(const NoteContext &c, int32_t i) { return IsLatin(c, i) && !IsLatin(c, i - 1); }
 
-// The run that token i, a Latin letter, belongs to, read anew into the rules' memo: valid
-// until the next run is read. LatinRunAt (rule_memo.h) reads it once.
+// The run that token i, a Latin letter, belongs to, read anew into the rules' memo.
 const LatinRun &ReadLatinRun(const NoteContext &c, int32_t i);
+
+// The run that token i, a Latin letter, belongs to: valid until the next run is read. The rule
+// of a word's count asks for the run that the word's rule has just read.
+inline const LatinRun &LatinRunAt(const NoteContext &c, int32_t i) {
+    const LatinRun &run = c.memo->run;
+    return run.first <= i && i <= run.last ? run : ReadLatinRun(c, i);
+}
 
 // Two letters or more with a meaning: ED, Take, Mix, and not ax (a letter and its count mark)
 // nor ab (two lower-case letters a to h standing alone, the boxes themselves).

@@ -3,7 +3,7 @@
 
 #include <stdint.h>
 
-#include "reading_notes.h"
+#include "reading_note.h"
 #include "record_view.h"
 
 // Whether the note standing at token at would be kept: the storage has room, or it stands

@@ -6,7 +6,7 @@
 #include <stdint.h>
 
 #include "note_kind.h"
-#include "reading_notes.h"
+#include "reading_note.h"
 
 constexpr int kNoteTypedCharacters = 8;     // characters of a span shown as typed; 「…」 for the rest
 constexpr int kNoteWrittenCharacters = 24;  // characters of the advice's text, which names more

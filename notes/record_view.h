@@ -6,7 +6,7 @@
 
 #include "pattern/cp932_chars.h"
 #include "pattern/pattern.h"
-#include "reading_notes.h"
+#include "reading_note.h"
 
 struct RuleMemo;
 

@@ -5,7 +5,8 @@
 
 #include <stdint.h>
 
-#include "latin_runs.h"
+#include "latin_run.h"
+#include "record_view.h"
 
 // The items standing before a token from the text's start, a group counting as one, as far as
 // the scan has gone: the next token to read, how many items, the first of them, and how many
@@ -58,13 +59,6 @@ inline RuleMemo FreshRuleMemo() {
     memo.meaning.first = kNone;
     memo.character = CharacterScan{0, 1};
     return memo;
-}
-
-// The run that token i, a Latin letter, belongs to: valid until the next run is read. The rule
-// of a word's count asks for the run that the word's rule has just read.
-inline const LatinRun &LatinRunAt(const NoteContext &c, int32_t i) {
-    const LatinRun &run = c.memo->run;
-    return run.first <= i && i <= run.last ? run : ReadLatinRun(c, i);
 }
 
 // The items before token end, as ItemsScan counts them, scanning on from where it stopped.

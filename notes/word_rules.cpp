@@ -4,7 +4,6 @@
 #include "latin_runs.h"
 #include "note_making.h"
 #include "note_rules.h"
-#include "rule_memo.h"
 
 namespace {
 
