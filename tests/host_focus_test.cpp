@@ -149,6 +149,20 @@ TEST(FocusInHost, PreviewSeesAClipChangedMeanwhileWhenTabEntersABox) {
     }
 }
 
+// On the panel just opened, the guide says to click into a box first: Tab and Shift+Tab then go
+// on from the box clicked, in both loops.
+TEST(FocusInHost, TabGoesOnFromTheBoxThatAClickPutTheCursorIn) {
+    const Lines expected = {"key tab chars=1 reached=0", "focus 6 edit id=0 selection 0 0",
+                            "key shift-tab chars=1 reached=0", "focus 18 edit id=0 selection 0 0"};
+    for (const std::vector<std::string> &loop : kLoops) {
+        HostRun run = HostInLoop(loop, {"--watch-controls", "--frames", "100", "--pattern", "1-3",
+                                        "--click-in", "4", "--tab", "--click-in", "0", "--shift-tab"});
+        ASSERT_EQ(run.exitCode, 0) << LoopName(loop);
+        EXPECT_EQ(KeyLines(run.lines), expected) << LoopName(loop);
+        EXPECT_TRUE(NoRefusals(run.lines)) << LoopName(loop);
+    }
+}
+
 // A click into a box, its press and release through the host's loop, gives the box the
 // focus: the preview looks at the clip, as on the panel just opened, which knows no clip yet.
 TEST(FocusInHost, PreviewSeesTheClipWhenAClickPutsTheCursorInABox) {
