@@ -4,7 +4,10 @@
 #   scripts/bench-vs.sh REV [FILTER]
 #
 # Builds the benchmark of REV (in build/bench-vs/REV, from a worktree there; built again when
-# REV names another commit than the one built) and this checkout's (scripts/build-native.sh).
+# REV names another commit than the one built) and this checkout's (in build/bench-vs/this),
+# both with every function and loop placed at a 64-byte boundary: otherwise a change anywhere
+# moves the code behind it across the processor's fetch blocks, and the same machine code of a
+# function then runs at another speed in the two binaries.
 # Then, for ROUNDS rounds (3), takes the rows in a random order and runs each row of the two
 # binaries one right after the other, which of them first drawn anew each time, on the last
 # core, REPS repetitions (3) a run. A row's figure for a binary is its least time over all its
@@ -21,16 +24,21 @@ reps=${REPS:-3}
 base_dir=build/bench-vs/$rev
 commit=$(git rev-parse --verify "$rev^{commit}")
 
-if [ ! -x "$base_dir/build/bench/vennick_bench" ] || [ "$(cat "$base_dir/commit" 2>/dev/null)" != "$commit" ]; then
+placed="-falign-functions=64 -falign-loops=64"
+# The benchmark of the sources in $1, built in $2.
+build_bench() {
+    cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS=$placed" >/dev/null
+    cmake --build "$2" --target vennick_bench -j "$(nproc)" >/dev/null
+}
+if [ ! -x "$base_dir/build/bench/vennick_bench" ] || [ "$(cat "$base_dir/commit" 2>/dev/null)" != "$commit $placed" ]; then
     rm -rf "$base_dir"
     git worktree prune
     git worktree add --quiet --detach "$base_dir/src" "$commit"
-    cmake -S "$base_dir/src" -B "$base_dir/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$base_dir/build" --target vennick_bench -j "$(nproc)" >/dev/null
+    build_bench "$base_dir/src" "$base_dir/build"
     git worktree remove --force "$base_dir/src"
-    echo "$commit" >"$base_dir/commit"
+    echo "$commit $placed" >"$base_dir/commit"
 fi
-scripts/build-native.sh >/dev/null
+build_bench . build/bench-vs/this
 
 # Both binaries run from paths of the same length, so that argv[0] and the environment (bash
 # exports the command's path as $_) move the stack by the same bytes for each.
@@ -38,7 +46,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/base" "$work/this"
 cp "$base_dir/build/bench/vennick_bench" "$work/base/vennick_bench"
-cp build/native/bench/vennick_bench "$work/this/vennick_bench"
+cp build/bench-vs/this/bench/vennick_bench "$work/this/vennick_bench"
 
 # The rows that FILTER chooses in either binary.
 sort -u <("$work/base/vennick_bench" --benchmark_list_tests --benchmark_filter="$filter") \
