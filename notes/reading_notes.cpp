@@ -114,9 +114,10 @@ void ReadNotes(const NoteContext &c) {
             int32_t a = w * 64 + LowestBit(bits);
             const ReadToken &t = c.tokens[a];
             ByteClass kind = t.kind;
-            if (kind == kByteLetter ||
-                kind == kByteCountMark) {  // and the number a Latin word is glued behind (24fps)
-                Visit(c, a - 1);
+            if (kind == kByteLetter || kind == kByteCountMark) {
+                // Of what stands before it, only a number that a Latin word is glued behind
+                // (24fps) starts a rule without standing out on its own.
+                if (Is(c, a - 1, kByteDigit)) Visit(c, a - 1);
                 Visit(c, a);
                 Visit(c, Linked(t.link));
             } else if (kind == kByteOther) {

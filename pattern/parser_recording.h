@@ -11,20 +11,11 @@
 // whether that was all of them.
 inline bool Recordable(int32_t offset) { return offset <= kRecordBytes; }
 
-// The next token, its fields written one by one, which the compiler joins into a few stores:
-// its detail and flags known already go in with them.
+// The next token, written whole: its detail and flags known already go in with the rest.
 inline ReadToken *NewToken(ParserState *p, ByteClass kind, TokenReading reading, int32_t offset,
                            unsigned char detail = 0, unsigned char flags = 0) {
     ReadToken *t = &p->tokens[p->recorded++];
-    t->value = 0;
-    t->offset = uint16_t(offset);
-    t->listed = uint16_t(p->count);
-    t->link = kNoToken;
-    t->with = kNoToken;
-    t->kind = kind;
-    t->reading = reading;
-    t->detail = detail;
-    t->flags = flags;
+    *t = ReadToken{0, uint16_t(offset), uint16_t(p->count), kNoToken, kNoToken, kind, reading, detail, flags};
     return t;
 }
 
