@@ -34,7 +34,9 @@ void NoteCountOfRangeEnd(const NoteContext &c, int32_t i) {
     int32_t mark = Linked(t.with);
     int32_t range = Linked(t.link);
     if (!Is(c, mark, kByteCountMark) || !IsReading(c, range, kReadRangeEnd)) return;
-    if ((t.flags & kTokenCountedAgain) != 0 || t.value < 2 || !RangeHoldsMore(c, range)) return;
+    if ((t.flags & kTokenCountedAgain) != 0 || t.value < 2 || !RangeHoldsMore(c, range) ||
+        !SpanAppendedMore(c, range))
+        return;
     // (1-5)、x2 and 1-5)x2: a separator behind a group's ')', or a ')' that closes nothing, is the
     // slip, whose note is the one.
     int32_t before = NonSpaceBefore(c, mark);

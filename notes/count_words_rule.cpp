@@ -75,6 +75,11 @@ void CountWordFix(const NoteContext &c, int32_t first, int32_t word, int32_t n, 
     // What is glued behind the count word would stand behind the count's digits: a dash would be
     // a range mark, digits would join them, a ? or a letter would have notes of their own.
     bool gluedBehind = Is(c, behind, kByteOther) || Is(c, behind, kByteDigit) || IsLatin(c, behind);
+    if (gluedBehind) {  // then the fix would change what stands behind too: 0T1回‐2 appends 0 1 2 either way
+        note->fix = NoteReplacement{};
+        note->shown = Joined(note->text, note->other);
+        return;
+    }
     // A count still announced before kanji numerals would take the x's count (b．)あ三回 9.
     int32_t announcer = AnnouncerBefore(c, first);
     bool pending = announcer != kNone &&
@@ -86,8 +91,7 @@ void CountWordFix(const NoteContext &c, int32_t first, int32_t word, int32_t n, 
         particles = Is(c, t, kByteSpace) || Is(c, t, kByteOpen) || IsSkipped(c, t, kSkippedKana) ||
                     IsSkipped(c, t, kSkippedKanji);
     // Behind it, nothing that would go on from or count what the fix makes the last value.
-    note->fix.sure =
-        r.only && !each && !fold && !glued && !gluedBehind && !pending && particles && NothingFrom(c, behind);
+    note->fix.sure = r.only && !each && !fold && !glued && !pending && particles && NothingFrom(c, behind);
 }
 
 }  // namespace

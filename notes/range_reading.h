@@ -24,3 +24,11 @@ inline bool RangeHoldsMore(const NoteContext &c, int32_t end) {
     int64_t run = int64_t(c.tokens[end].value) - ItemValue(c, from);
     return from == kNone ? (run >= 2 || run <= -2) : run != 0;
 }
+
+// Whether the range as typed, from the start of its span, appended more than its end, which
+// brackets round the span would then repeat too: _0-1 goes on from a range of the initial 0 that
+// appended nothing, and appends 1 alone. A full list no longer tells.
+inline bool SpanAppendedMore(const NoteContext &c, int32_t end) {
+    int32_t after = c.tokens[end + 1].listed;
+    return after - c.tokens[RangeStartToken(c, end)].listed >= 2 || after >= kMaxFrames;
+}

@@ -138,11 +138,14 @@ inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
         {"100- ", "range-open@4"},
         {"100-メ", ""},
         {"サビ-", "range-open@3"},
-        // range-count: a count of 2 or more behind a range of more than its end, counted once.
+        // range-count: a count of 2 or more behind a range of more than its end, counted once; a
+        // range that goes on from one of the initial 0 appended its end alone.
         {"1-5x1", ""},
         {"1-5xy1", ""},
         {"5-5x2", ""},
         {"4-5x2", "range-count@4"},
+        {"_0-1x2", ""},
+        {"_0-2x2", "range-count@5"},
         // count: apart from its letter, unless a count of 2 repeats a 2.
         {"a5", ""},
         {"b-3,2", "count@5"},
