@@ -38,20 +38,27 @@ void CountWordFix(const NoteContext &c, int32_t first, int32_t word, int32_t n, 
     if (n < 1) return;
     Repeated r = RepeatedBefore(c, first);
     int32_t end = EndOfToken(c, word);
-    if (r.opened && (IsReading(c, word + 1, kReadClosedGroup) || IsReading(c, word + 1, kReadClosedEmpty)))
-        end = EndOfToken(c, word + 1);  // the ')' closing the group opened before the number goes with it
+    if (r.opened) {  // the ')' closing the group opened before the number goes with it
+        if (!IsReading(c, word + 1, kReadClosedGroup) && !IsReading(c, word + 1, kReadClosedEmpty))
+            return;  // one further on would then close nothing, or another group
+        end = EndOfToken(c, word + 1);
+    }
     int32_t number = IsReading(c, first, kReadFrame) ? first : r.item;  // read when brackets were
     bool full = HasFlag(c, number, kTokenGroupsFull);                   // so many that no more open
-    // A range that appended nothing (~0 from the initial 0) repeats nothing.
-    bool range = IsReading(c, r.item, kReadRangeEnd) && RangeNameable(c, r.item) &&
-                 c.tokens[r.item + 1].listed > c.tokens[RangeStartToken(c, r.item)].listed;
+    // A range that appended nothing (~0 from the initial 0) repeats nothing, and one that
+    // appended a single 2 appends twice what 2 2 does (2-2を2回).
+    bool range = false;
+    if (IsReading(c, r.item, kReadRangeEnd) && RangeNameable(c, r.item)) {
+        int32_t from = c.tokens[RangeStartToken(c, r.item)].listed;
+        int32_t appended = c.tokens[r.item + 1].listed - from;
+        range = appended > 0 && !(appended == 1 && n == 2 && from < c.listed && c.list[from] == 2);
+    }
     if (range && !full) {
         TextSpan span = RangeSpan(c, r.item);
         note->shown = TextSpan{span.offset, end - span.offset};
         note->fix = Replacement(note->shown, "(", span, ")x", n);
     } else if (IsReading(c, r.item, kReadClosedGroup) &&
-               !(!r.opened && n == 2 && HasFlag(c, r.item, kTokenSingleItem) &&
-                 c.tokens[r.item].value == 2)) {
+               !(n == 2 && HasFlag(c, r.item, kTokenSingleItem) && c.tokens[r.item].value == 2)) {
         TextSpan region = {EndOfToken(c, r.item), end - EndOfToken(c, r.item)};
         note->shown = Joined(SpanOf(c, r.item), region);
         note->fix = Replacement(region, "x", TextSpan{0, 0}, "", n);

@@ -67,10 +67,13 @@ void NoteKanaForLetter(const NoteContext &c, int32_t i) {
     const char letter[2] = {char('a' + note.letter), '\0'};
     note.fix = Replacement(note.text, letter);
     // The number becomes the letter's count: sure where no Latin letter would join the letter in a
-    // word, and nothing glued behind the number has a note of its own.
+    // word, nothing glued behind the number has a note of its own, and no group holds it, whose
+    // count or number behind reads what the group holds ((ｱ2,ｴ)2: a single 2 repeated by 2 is
+    // what 2 2 appends, the letter's value twice is not).
     int32_t before = NonSpaceBefore(c, i - 1);  // a letter there would join a word, or end a "through"
-    note.fix.sure =
-        !IsLatin(c, before) && !Is(c, before, kByteOther) && !ThroughEndsAt(c, before) && NothingBehind(c, i);
+    bool inGroup = (c.tokens[i].detail & kNumberInGroup) != 0;
+    note.fix.sure = !IsLatin(c, before) && !Is(c, before, kByteOther) && !ThroughEndsAt(c, before) &&
+                    NothingBehind(c, i) && !inGroup;
     Keep(c, note);
 }
 

@@ -49,7 +49,7 @@ inline constexpr NoteKindRow kNoteKindTable[] = {
      "sure where one number, range or group stands before it: the count behind it as x; a guess before ずつ, or 倍 behind a range; none where a character is glued behind the word", "1-10を2回", "a=7 b=19", -1, 6, "回倍目を三十ず（）"},
     {kNoteKanaForLetter, "kana", ReadingBit(kReadFrame), kNearSkippedBefore, NoteKanaForLetter,
      "あ, え, ア, エ, ｱ or ｴ right before a frame number, not inside a kana word",
-     "sure where nothing is glued round it: the letter", "あ3", "a=7 b=19", -1, 1, "あえアエｱｴま"},
+     "sure where nothing is glued round it and no group holds it: the letter", "あ3", "a=7 b=19", -1, 1, "あえアエｱｴま"},
     {kNoteDashNotRangeMark, "dash", ReadingBit(kReadFrame), kNearSkippedBefore, NoteDashNotRangeMark,
      "a dash at the start or behind a separator or bracket, right before a frame number that starts no range",
      "guess: the range mark -", "5、ー3", "a=7 b=19", -1, 3, "ー‐―ｰ、,("},

@@ -29,6 +29,10 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         {"1-12を2回ずつ", "1-12を2回ずつ"},
         {"5を2倍", "5x2"},
         {"1-12を2倍", "1-12を2倍"},
+        {"2-3を2回", "(2-3)x2"},
+        {"2-2を2回", "2-2を2回"},            // a range of a single 2, twice, appends what 2 2 does
+        {"(1,2)（3回）", "(1,2)x3"},         // in brackets, which the fix takes away with their ')'
+        {"(1,2)（3回 5)", "(1,2)（3回 5)"},  // whose ')' further on would then close nothing
         // "Through" between two numbers, or a letter and a number, with the spaces round it.
         {"5から15", "5-15"},
         {"2 ー 12", "2-12"},
@@ -91,10 +95,12 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         // A letter's count without a mark.
         {"a,5", "a1,5"},
         {"a,5x2", "a,5x2"},
-        // A kana for a letter: nothing glued behind its number, no "through" before it.
+        // A kana for a letter: nothing glued behind its number, no "through" before it, no group round it.
         {"あ3", "a3"},
         {"1..ｴ3", "1..ｴ3"},  // the letter would end the "through"
         {"ｱ3b-1", "ｱ3b-1"},
+        {"ｱ2,3", "a2,3"},
+        {"(ｱ2,3)", "(ｱ2,3)"},  // in a group, whose count or number behind reads what the group holds
         // A ? between two numbers.
         {"1?5", "1-5"},
         {"1?5x2", "1?5x2"},
