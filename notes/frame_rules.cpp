@@ -113,10 +113,11 @@ void NoteQuestionMark(const NoteContext &c, int32_t i) {
     ReadingNote note = MakeNote(c, kNoteQuestionMark, i - 1);
     note.shown = SpanOf(c, i - 2, i);
     note.fix = Replacement(note.text, "-");
-    // The numbers become a range: sure from a frame number with nothing glued before it, to one
-    // with nothing behind it.
+    // The numbers become a range: sure from a frame number with nothing glued before it, and no
+    // "through" ending at it, which would then end at a range's start (4..1?6), to one with
+    // nothing behind it.
     bool from = IsReading(c, i - 2, kReadFrame) && !Is(c, i - 3, kByteOther) && !Is(c, i - 3, kByteClose) &&
-                !IsLatin(c, i - 3);
+                !IsLatin(c, i - 3) && !ThroughEndsAt(c, NonSpaceBefore(c, i - 2));
     note.fix.sure = from && NothingBehind(c, i);
     Keep(c, note);
 }

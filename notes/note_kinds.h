@@ -89,7 +89,7 @@ inline constexpr NoteKindRow kNoteKindTable[] = {
      "a number right behind )", "sure where nothing stands behind it: x before a count of 2 or more", "(1,2)3", "a=7 b=19", -1, 6, "()（）"},
     {kNoteQuestionMark, "question", ReadingBit(kReadFrame), kNearSkippedBefore, NoteQuestionMark,
      "? or ？ right between two digits, which Windows writes for a pasted 〜 or −",
-     "sure from a frame number to one with nothing behind it: the range mark -", "1?5", "a=7 b=19", -1, 2, "?？"},
+     "sure from a frame number that no \"through\" ends at to one with nothing behind it: the range mark -", "1?5", "a=7 b=19", -1, 2, "?？"},
     {kNoteCloseWithoutGroup, "close", ReadingBit(kReadClosedNothing), 0, NoteCloseWithoutGroup,
      "a ) that closes no group",
      "where a count of 2 or more follows, ( before what it closes; sure where one item without a count of its own stands before it from the start and nothing follows the count", "1-5)x2", "a=7 b=19", -1, 4, ")）"},

@@ -104,6 +104,8 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         // A ? between two numbers.
         {"1?5", "1-5"},
         {"1?5x2", "1?5x2"},
+        {"4,1?6", "4,1-6"},
+        {"4..1?6", "4..1?6"},  // the "through" before would end at the range's start
         // Guesses, whatever stands round them.
         {"24fps 1-100", "24fps 1-100"},
         {"カット1 10-20", "カット1 10-20"},
