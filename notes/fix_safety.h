@@ -20,12 +20,15 @@ inline bool NothingFrom(const NoteContext &c, int32_t behind) {
     if (next != kByteSeparator && next != kByteEnd && next != kByteDigit && next != kByteOpen) return false;
     // A range mark or a count mark before the next item goes on from the number or counts it,
     // whatever stands between (5、-3, 5、x2): only a number or a letter of its own is another item.
-    // A dash or a ? right before the next frame number reads the number before it too.
+    // A dash or a ? right before the next frame number reads the number before it too, and so
+    // does a count in words (5 2回, 5 三回), which repeats what stands before it.
     for (; behind < c.count; ++behind) {
         const ReadToken &t = c.tokens[behind];
-        if (t.kind == kByteRangeMark || t.kind == kByteCountMark) return false;
+        if (t.kind == kByteRangeMark || t.kind == kByteCountMark || IsSkipped(c, behind, kSkippedCountWord))
+            return false;
         if (t.reading == kReadFrame &&
-            (IsSkipped(c, behind - 1, kSkippedDash) || IsSkipped(c, behind - 1, kSkippedQuestion)))
+            (IsSkipped(c, behind - 1, kSkippedDash) || IsSkipped(c, behind - 1, kSkippedQuestion) ||
+             IsSkipped(c, behind + 1, kSkippedCountWord)))
             return false;
         if (t.kind == kByteLetter || t.reading == kReadFrame || t.reading == kReadRangeEnd) return true;
     }

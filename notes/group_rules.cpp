@@ -51,6 +51,15 @@ void NoteCountBeforeGroup(const NoteContext &c, int32_t i) {
     bool more = c.tokens[close].listed > c.tokens[count + 1].listed;
     if (!more && IsReading(c, count, kReadValueCount) && c.tokens[count].value == c.tokens[number].value)
         return;
+    // A count announced inside that waits at the ')' is taken behind it, where the fix's count
+    // would stand (2x(2T2x))2): what the group then repeats is no longer what the text says.
+    for (int32_t inside = open + 1; inside < close; ++inside) {
+        const ReadToken &t = c.tokens[inside];
+        int32_t counted = Linked(t.link);
+        if ((t.kind == kByteCountMark && (counted == kNone || counted > close)) ||
+            (t.kind == kByteLetter && counted > close))
+            return;
+    }
     if (!NoteWanted(c, number)) return;
     ReadingNote note = MakeNote(c, kNoteCountBeforeGroup, number);
     note.other = SpanOf(c, open, close);

@@ -128,7 +128,12 @@ void NoteThroughInWords(const NoteContext &c, int32_t i) {
         note.fix = Replacement(SpanOf(c, from + 1, to - 1), "-");
     }
     // A range's end, which nothing then counts, from a number that no other "through" ends at
-    // (3..3..5: which of them is the range?).
-    note.fix.sure = toNumber && NothingBehindButARange(c, to) && !ThroughEndsAt(c, NonSpaceBefore(c, from));
+    // (3..3..5: which of them is the range?), and with no range mark spaced on each side behind
+    // it, which would then part two ranges (b..4 - 2).
+    int32_t mark = to + 1;
+    while (Is(c, mark, kByteSpace)) ++mark;
+    bool spacedMark = mark > to + 1 && IsReading(c, mark, kReadRangeBegun) && Is(c, mark + 1, kByteSpace);
+    note.fix.sure = toNumber && NothingBehindButARange(c, to) && !ThroughEndsAt(c, NonSpaceBefore(c, from)) &&
+                    !spacedMark;
     Keep(c, note);
 }

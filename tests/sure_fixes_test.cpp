@@ -41,6 +41,8 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         {"1-5から10", "1-5から10"},
         {"2 ー 12x2", "2 ー 12x2"},  // a count behind the end: which did it repeat?
         {"3..5..9", "3..5..9"},      // which is the range?
+        {"b..4-2", "b1-4-2"},
+        {"b..4 - 2", "b..4 - 2"},  // a spaced range mark behind the end would then part two ranges
         // A count before a group: not where something is glued round it, nor where the group holds
         // more than numbers, range marks and separators.
         {"3x(1-4)", "(1-4)x3"},
@@ -50,6 +52,7 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         {"3x(1-4)5", "3x(1-4)x5"},
         {"3x(1,b)", "3x(1,b)"},
         {"3x(1,(2))", "3x(1,(2))"},
+        {"2x(2T2x))2", "2x(2T2x))2"},  // a count announced inside, taken behind the ')': no note
         // A separator between a group and its count: its mark alone, nothing behind the count that
         // counts again.
         {"(1-5)、x2", "(1-5)x2"},
@@ -106,6 +109,8 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         {"1?5x2", "1?5x2"},
         {"4,1?6", "4,1-6"},
         {"4..1?6", "4..1?6"},  // the "through" before would end at the range's start
+        {"1?5 2", "1-5 2"},
+        {"1?5 2回", "1?5 2回"},  // a count in words behind, which would then repeat the range
         // Guesses, whatever stands round them.
         {"24fps 1-100", "24fps 1-100"},
         {"カット1 10-20", "カット1 10-20"},
