@@ -30,7 +30,11 @@ void NoteLetterCountOfGroup(const NoteContext &c, int32_t i) {
     bool plain = true;
     for (int32_t between = letter + 1; between < close && plain; ++between)
         plain = !Is(c, between, kByteOther) && !IsLatin(c, between);
-    note.fix.sure = StandsAlone(c, i) && !gluedBehind && plain;  // the count becomes a frame number
+    // A count mark right before the group takes the group's first number, which the count before
+    // the group reads once the letter's count is its own (2*(3F) 3).
+    bool countBefore = Is(c, NonSpaceBefore(c, Linked(c.tokens[close].link)), kByteCountMark);
+    note.fix.sure =
+        StandsAlone(c, i) && !gluedBehind && plain && !countBefore;  // the count becomes a frame number
     Keep(c, note);
 }
 

@@ -78,7 +78,7 @@ inline constexpr NoteKindRow kNoteKindTable[] = {
      "a count with nothing before it", "none", "x2 1-5", "a=7 b=19", -1, 1, "xｘ*"},
     {kNoteLetterCountOfGroup, "letter-group-count", ReadingBit(kReadGroupCount), kNearApart, NoteLetterCountOfGroup,
      "a letter's count, taken by a number apart from the ) of its group or one that starts a range",
-     "sure where the number then stands alone and nothing is skipped in the group: the letter's count 1", "(b-12) 20-25", "a=7 b=19", -1, 8, "ab() -"},
+     "sure where the number then stands alone, nothing is skipped in the group and no count mark stands right before it: the letter's count 1", "(b-12) 20-25", "a=7 b=19", -1, 8, "ab() -"},
     {kNoteCountBeforeGroup, "count-before-group", ReadingBit(kReadAnnounced), kNearOpenBehind, NoteCountBeforeGroup,
      "a count written right before a group, whose counts are its own",
      "sure where nothing is glued round it and no count waits at the ): the count behind the group", "3x(1-4)", "a=7 b=19", -1, 1, "x×(（"},

@@ -63,6 +63,8 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         {"(b-12) 20-25", "(b1-12) 20-25"},
         {"(b-12) 20x2", "(b-12) 20x2"},
         {"(bメ-12) 20-25", "(bメ-12) 20-25"},
+        {"2,(3b) 3", "2,(3b1) 3"},
+        {"2*(3b) 3", "2*(3b) 3"},  // a count before the group, whose note would then read it
         {"(b-メ12) 20-25", "(b-メ12) 20-25"},
         // A spaced range mark behind a range, its spaces with it: nothing behind the end but a range,
         // and the first range's start a frame number standing alone.
