@@ -57,18 +57,22 @@ void NoteCountBeforeGroup(const NoteContext &c, int32_t i) {
         return;
     // A count announced inside that waits at the ')' is taken behind it, where the fix's count
     // would stand (2x(2T2x))2): what the group then repeats is no longer what the text says.
-    for (int32_t inside = open + 1; inside < close; ++inside) {
+    bool waits = false;
+    for (int32_t inside = open + 1; inside < close && !waits; ++inside) {
         const ReadToken &t = c.tokens[inside];
         int32_t counted = Linked(t.link);
-        if ((t.kind == kByteCountMark && (counted == kNone || counted > close)) ||
-            (t.kind == kByteLetter && counted > close))
-            return;
+        waits = (t.kind == kByteCountMark && (counted == kNone || counted > close)) ||
+                (t.kind == kByteLetter && counted > close);
     }
     if (!NoteWanted(c, number)) return;
     ReadingNote note = MakeNote(c, kNoteCountBeforeGroup, number);
     note.other = SpanOf(c, open, close);
     note.count = c.tokens[number].value;
     note.shown = SpanOf(c, number, close);
+    if (waits) {  // the note explains, and proposes nothing
+        Keep(c, note);
+        return;
+    }
     note.fix = Replacement(note.shown, "(", SpanOf(c, open + 1, close - 1), ")x", note.count);
     // The group's first number, a frame number once fixed; nothing glued before the number that
     // the group's '(' would part from what stands behind it.
