@@ -64,7 +64,7 @@ inline constexpr NoteKindRow kNoteKindTable[] = {
      "guess: a separator for the mark", "サビ-50-80", "a=7 b=19", -1, 3, "サビ-~OP"},
     {kNoteRangeMarkBetweenRanges, "range-between", ReadingBit(kReadRangeEnd), kNearApart, NoteRangeMarkBetweenRanges,
      "a range mark with a space on each side right behind a range",
-     "sure where nothing counts the end: a separator for the mark and its spaces", "1-5 - 10-20", "a=7 b=19", -1, 5, "- >"},
+     "sure where nothing counts the end and the first range starts at a frame number standing alone: a separator for the mark and its spaces", "1-5 - 10-20", "a=7 b=19", -1, 5, "- >"},
     {kNoteRangeEndsAtLetter, "range-letter", ReadingBit(kReadValue), kNearCancelledRange, NoteRangeEndsAtLetter,
      "a range mark before a letter", "none", "b-a", "a=7 b=19", -1, 2, "-ーab"},
     {kNoteRangeWithoutEnd, "range-open", ReadingBit(kReadEnd), kNearRangePending, NoteRangeWithoutEnd,

@@ -92,11 +92,12 @@ void NoteRangeMarkBetweenRanges(const NoteContext &c, int32_t i) {
     note.fix = Replacement(SpanOf(c, from + 1, i - 1), ",");  // the spaces round the mark go with it
     // The end becomes a frame number, or a range's start; and what stands behind the first range
     // then, which the notes on its start read, is a separator: sure where that start is a frame
-    // number with nothing before it but a separator or a '(' (F 2-2 - 2: F's count).
+    // number with nothing before it but a separator or a '(' (F 2-2 - 2: F's count), and no
+    // "through" ending there, whose note reads the range behind it (2..2-2 - 2).
     int32_t start = Linked(c.tokens[from].link);
     int32_t before = NonSpaceBefore(c, start);
     bool plainStart = IsReading(c, start, kReadFrame) && !Is(c, start - 1, kByteOther) &&
-                      !IsLatin(c, start - 1) &&
+                      !IsLatin(c, start - 1) && !ThroughEndsAt(c, before) &&
                       (before == kNone || Is(c, before, kByteSeparator) || Is(c, before, kByteOpen));
     note.fix.sure = plainStart && NothingBehindButARange(c, i);
     Keep(c, note);

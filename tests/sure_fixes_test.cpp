@@ -73,6 +73,8 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         {"1-5 - 10", "1-5,10"},
         {"1-5 - 10x2", "1-5 - 10x2"},
         {"a 2-2 - 5", "a 2-2 - 5"},  // the first range's start is a's count
+        {"2,2-2 - 5", "2,2-2,5"},
+        {"2..2-2 - 5", "2..2-2 - 5"},  // a "through" ends at the first range's start
         // F behind both ends of a range; behind one number, a guess.
         {"1F-10F", "1-10"},
         {"1F-10F,x2", "1F-10F,x2"},  // the second F's count
