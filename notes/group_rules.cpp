@@ -86,7 +86,8 @@ void NoteCountBeforeGroup(const NoteContext &c, int32_t i) {
     bool plain = true;
     for (int32_t inside = open + 1; inside < close && plain; ++inside) {
         ByteClass kind = c.tokens[inside].kind;
-        plain = kind == kByteDigit || kind == kByteRangeMark || kind == kByteSeparator || kind == kByteSpace;
+        plain = kind == kByteDigit || kind == kByteRangeMark || kind == kByteSpace ||
+                (kind == kByteSeparator && ThroughEnd(c, inside) == kNone);  // .. is a "through"
     }
     note.fix.sure = StandsAlone(c, count) && !gluedBefore && !gluedBehind && plain;
     Keep(c, note);

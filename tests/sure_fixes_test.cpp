@@ -52,6 +52,7 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         {"3x(1-4)5", "3x(1-4)x5"},
         {"3x(1,b)", "3x(1,b)"},
         {"3x(1,(2))", "3x(1,(2))"},
+        {"2*(3..7)", "2*(3..7)"},      // a "through" inside, whose own fix the group's would write over
         {"2x(2T2x))2", "2x(2T2x))2"},  // a count announced inside, taken behind the ')': no fix
         {"3*(1F).2", "3*(1F1).2"},     // whose note stays when the count is the letter's own
         // A separator between a group and its count: its mark alone, nothing behind the count that
