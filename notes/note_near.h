@@ -68,17 +68,17 @@ template <TokenReading kReading>
 uint32_t NearOf(const NoteContext &c, int32_t i) {
     constexpr ByteClass kKind = ClassOfReading(kReading);
     const ReadToken &t = c.tokens[i];
-    const ReadToken *before = i > 0 ? &c.tokens[i - 1] : nullptr;
-    const ReadToken *behind = i + 1 < c.count ? &c.tokens[i + 1] : nullptr;
+    static constexpr ReadToken kNoneThere = {};  // of the class kByteEnd, which nothing asks for
+    const ReadToken &before = i > 0 ? c.tokens[i - 1] : kNoneThere;
+    const ReadToken &behind = i + 1 < c.count ? c.tokens[i + 1] : kNoneThere;
     uint32_t near = kNearAlways;
     if constexpr (kReading == kReadFrame) {
-        if (before != nullptr && before->kind == kByteOther) near |= kNearSkippedBefore;
-        if (before != nullptr && before->kind == kByteClose) near |= kNearCloseBefore;
-        if (before != nullptr && before->kind == kByteSeparator && i > 1 &&
-            c.tokens[i - 2].kind == kByteOther)
+        if (before.kind == kByteOther) near |= kNearSkippedBefore;
+        if (before.kind == kByteClose) near |= kNearCloseBefore;
+        if (before.kind == kByteSeparator && i > 1 && c.tokens[i - 2].kind == kByteOther)
             near |= kNearPeriodBefore;
-        if (behind != nullptr && behind->kind == kByteOther) near |= kNearSkippedBehind;
-        if (behind != nullptr && IsLatin(*behind)) near |= kNearLatinBehind;
+        if (behind.kind == kByteOther) near |= kNearSkippedBehind;
+        if (IsLatin(behind)) near |= kNearLatinBehind;
     } else if constexpr (kKind == kByteDigit) {
         if (t.with != kNoToken && t.with != i - 1) near |= kNearApart;
         if (kReading == kReadRangeEnd && t.with > 0 && t.with != kNoToken &&
@@ -88,19 +88,18 @@ uint32_t NearOf(const NoteContext &c, int32_t i) {
         if (kReading == kReadValueCount && t.link != kNoToken && c.tokens[t.link].reading == kReadRangeEnd)
             near |= kNearRangeRepeated;
     } else if constexpr (kKind == kByteLetter || kKind == kByteCountMark || kKind == kByteOther) {
-        if (before != nullptr && before->kind == kByteOther) near |= kNearSkippedBefore;
-        if (before != nullptr && before->kind == kByteDigit) near |= kNearNumberBefore;
-        if (behind != nullptr && behind->kind == kByteOther) near |= kNearSkippedBehind;
-        if (behind != nullptr && IsLatin(*behind)) near |= kNearLatinBehind;
+        if (before.kind == kByteOther) near |= kNearSkippedBefore;
+        if (before.kind == kByteDigit) near |= kNearNumberBefore;
+        if (behind.kind == kByteOther) near |= kNearSkippedBehind;
+        if (IsLatin(behind)) near |= kNearLatinBehind;
         if ((t.flags & kTokenCancelledRange) != 0) near |= kNearCancelledRange;
         if (kKind == kByteOther) near |= kNearSkippedHere;
         if (kKind == kByteOther && t.detail == kSkippedCountWord) near |= kNearCountWord;
-        if (kKind == kByteCountMark && behind != nullptr && behind->kind == kByteOpen)
-            near |= kNearOpenBehind;
+        if (kKind == kByteCountMark && behind.kind == kByteOpen) near |= kNearOpenBehind;
         if (kKind == kByteCountMark && Is(c, NonSpaceBefore(c, i), kByteSeparator))
             near |= kNearSeparatorBefore;
     } else if constexpr (kKind == kByteSeparator) {
-        if (behind != nullptr && behind->kind == kByteSeparator) near |= kNearSeparatorBehind;
+        if (behind.kind == kByteSeparator) near |= kNearSeparatorBehind;
     } else if constexpr (kKind == kByteEnd) {
         if (t.with != kNoToken) near |= kNearRangePending;
     }
