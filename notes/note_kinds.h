@@ -55,7 +55,7 @@ inline constexpr NoteKindRow kNoteKindTable[] = {
      "guess: the range mark -", "5、ー3", "a=7 b=19", -1, 3, "ー‐―ｰ、,("},
     {kNoteThroughInWords, "through", ReadingBit(kReadSkipped) | ReadingBit(kReadSeparator), kNearSkippedHere | kNearSeparatorBehind, NoteThroughInWords,
      "\"through\" between two numbers or a letter and a number: .. … ‥ から → ⇒ =>, or a dash with a space on each side",
-     "sure where nothing counts the end and no range mark spaced on each side follows it: the range mark - for it and the spaces round it; before a letter none", "5から15", "a=7 b=19", -1, 2, "から…‥→⇒=>.ー "},
+     "sure where nothing counts the end, no range mark spaced on each side follows it and no count stands before its group: the range mark - for it and the spaces round it; before a letter none", "5から15", "a=7 b=19", -1, 2, "から…‥→⇒=>.ー "},
     {kNoteRangeAcrossWord, "range-across", ReadingBit(kReadRangeEnd), kNearApart, NoteRangeAcrossWord,
      "a range whose end stands behind characters other than spaces",
      "guess: a separator before the end", "1,3―メモ― 5", "a=7 b=19", -1, 4, "-―ー～メ>"},

@@ -39,6 +39,20 @@ ReadingNote RangeNote(const NoteContext &c, ReadingNoteKind kind, int32_t end, i
     return note;
 }
 
+// Whether the number at token from stands in a group right behind a count mark (4*(3..7)), whose
+// note on the count before the group reads what the group holds: the "through" fixed, that note's
+// own fix would be sure, which one pass then leaves behind.
+bool InGroupBehindACount(const NoteContext &c, int32_t from) {
+    if (!Is(c, from, kByteDigit) || (c.tokens[from].detail & kNumberInGroup) == 0) return false;
+    int32_t depth = 0;
+    for (int32_t at = from - 1; at >= 0; --at) {
+        TokenReading reading = c.tokens[at].reading;
+        if (reading == kReadClosedGroup || reading == kReadClosedEmpty) ++depth;
+        if (reading == kReadOpened && depth-- == 0) return Is(c, NonSpaceBefore(c, at), kByteCountMark);
+    }
+    return false;
+}
+
 }  // namespace
 
 // 1,3―メモ― 5, 1-10 -> 20: a range whose end stands behind characters other than spaces.
@@ -135,6 +149,6 @@ void NoteThroughInWords(const NoteContext &c, int32_t i) {
     while (Is(c, mark, kByteSpace)) ++mark;
     bool spacedMark = mark > to + 1 && IsReading(c, mark, kReadRangeBegun) && Is(c, mark + 1, kByteSpace);
     note.fix.sure = toNumber && NothingBehindButARange(c, to) && !ThroughEndsAt(c, NonSpaceBefore(c, from)) &&
-                    !spacedMark;
+                    !spacedMark && !InGroupBehindACount(c, from);
     Keep(c, note);
 }

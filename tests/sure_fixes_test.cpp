@@ -41,6 +41,8 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         {"1-5から10", "1-5から10"},
         {"2 ー 12x2", "2 ー 12x2"},  // a count behind the end: which did it repeat?
         {"3..5..9", "3..5..9"},      // which is the range?
+        {"4,(1,3..7,1)", "4,(1,3-7,1)"},
+        {"4*(1,3..7,1)", "4*(1,3..7,1)"},  // in a group behind a count, whose note reads the group
         {"b..4-2", "b1-4-2"},
         {"b..4 - 2", "b..4 - 2"},  // a spaced range mark behind the end would then part two ranges
         // A count before a group: not where something is glued round it, nor where the group holds
