@@ -14,7 +14,7 @@
 // group round it (a count mark, a letter, a range mark, a ')').
 inline bool NothingFrom(const NoteContext &c, int32_t behind) {
     if (Is(c, behind, kByteOther) || IsLatin(c, behind)) return false;
-    while (Is(c, behind, kByteSpace)) ++behind;
+    behind = NonSpaceFrom(c, behind);
     if (ThroughEnd(c, behind) != kNone) return false;  // 0..2: a range from it in words
     ByteClass next = behind < c.count ? c.tokens[behind].kind : kByteEnd;
     if (next != kByteSeparator && next != kByteEnd && next != kByteDigit && next != kByteOpen) return false;
@@ -43,14 +43,12 @@ inline bool NothingBehind(const NoteContext &c, int32_t i) { return NothingFrom(
 // (b-12) 20-25, 1-4 of 3x(1-4)).
 inline bool NothingBehindButARange(const NoteContext &c, int32_t i) {
     if (NothingBehind(c, i)) return true;
-    int32_t mark = i + 1;
-    while (Is(c, mark, kByteSpace)) ++mark;
+    int32_t mark = NonSpaceFrom(c, i + 1);
     int32_t end = IsReading(c, mark, kReadRangeBegun) ? Linked(c.tokens[mark].link) : kNone;
     if (end == kNone || Is(c, i + 1, kByteOther) || IsLatin(c, i + 1) || SkippedBetween(c, mark, end))
         return false;
-    int32_t behind = end + 1;
-    while (Is(c, behind, kByteSpace)) ++behind;
-    return NothingBehind(c, end) || Is(c, behind, kByteClose);  // a group may close round the range
+    return NothingBehind(c, end) ||
+           Is(c, NonSpaceFrom(c, end + 1), kByteClose);  // a group may close round the range
 }
 
 // The same, and nothing glued before it: a word, a kana, a dash, a ?, a group's ')', No.

@@ -22,8 +22,7 @@ bool IsFrameF(const NoteContext &c, int32_t i) {
 
 // The range's end with an F behind it that a range from the F at i runs to; kNone if none.
 int32_t FramesFRangeEnd(const NoteContext &c, int32_t i) {
-    int32_t mark = i + 1;
-    while (Is(c, mark, kByteSpace)) ++mark;
+    int32_t mark = NonSpaceFrom(c, i + 1);
     if (!IsReading(c, mark, kReadRangeBegun)) return kNone;
     int32_t end = Linked(c.tokens[mark].link);
     return end != kNone && Linked(c.tokens[end].link) == i && IsFrameF(c, end + 1) ? end : kNone;

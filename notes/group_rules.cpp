@@ -126,8 +126,7 @@ void NoteCloseWithoutGroup(const NoteContext &c, int32_t i) {
     ReadingNote note = MakeNote(c, kNoteCloseWithoutGroup, i);
     const ItemsScan &before = ItemsBefore(c, i);
     int32_t first = before.first;
-    int32_t mark = i + 1;
-    while (Is(c, mark, kByteSpace)) ++mark;
+    int32_t mark = NonSpaceFrom(c, i + 1);
     int32_t count = IsReading(c, mark, kReadAnnounced) ? Linked(c.tokens[mark].link) : kNone;
     bool counted = IsReading(c, count, kReadValueCount) && c.tokens[count].value >= 2;
     for (int32_t between = mark + 1; between < count && counted; ++between)  // x,2 counts no group

@@ -136,8 +136,6 @@ int VariantOf(const char *text, const ReadingNote &note, NoteParts *parts) {
     }
     case kNoteThroughInWords:
         return StartsWithDigit(text, note.other) ? kThroughToNumber : kThroughToLetter;
-    case kNoteFramesF:
-        return note.fix.sure ? kFramesFRange : kFramesFOneNumber;
     case kNoteCountOfRangeEnd:
         return note.other.bytes > 0 && note.fix.proposed ? kRangeCountNamed : kRangeCountUnnamed;
     case kNoteCountWithoutMark:

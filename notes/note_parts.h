@@ -49,17 +49,14 @@ enum NoteVariant {
     kCountOfRangeEnd,
     kThroughToNumber = 0,  // through: to a number, which makes a range, or to a letter, which does not
     kThroughToLetter,
-    kFramesFRange = 0,  // F for frames: behind both ends of a range, or behind one number
-    kFramesFOneNumber,
 };
 
 // How many variants each kind's phrases have.
 inline constexpr int kNoteVariants[kNoteKinds] = {5, 1, 1, 1, 8, 1, 1, 2, 1, 1, 1, 1, 1,
-                                                  2, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1};
+                                                  2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 static_assert(kNoteVariants[kNoteWordLetters] == kWordMarkOnly + 1 &&
                   kNoteVariants[kNoteCountInWords] == kKanjiCountNoFix + 1 &&
                   kNoteVariants[kNoteThroughInWords] == kThroughToLetter + 1 &&
-                  kNoteVariants[kNoteFramesF] == kFramesFOneNumber + 1 &&
                   kNoteVariants[kNoteCountOfRangeEnd] == kRangeCountUnnamed + 1 &&
                   kNoteVariants[kNoteCountWithoutMark] == kCountOfRangeEnd + 1,
               "each kind's variants counted");

@@ -124,8 +124,7 @@ void NoteThroughInWords(const NoteContext &c, int32_t i) {
     int32_t end = ThroughEnd(c, i);
     if (end == kNone) return;
     int32_t from = NonSpaceBefore(c, i);
-    int32_t to = end + 1;
-    while (Is(c, to, kByteSpace)) ++to;
+    int32_t to = NonSpaceFrom(c, end + 1);
     bool fromItem = IsReading(c, from, kReadFrame) || Is(c, from, kByteLetter);
     bool toNumber = Is(c, to, kByteDigit);
     if (!fromItem || (!toNumber && !Is(c, to, kByteLetter))) return;
@@ -145,8 +144,7 @@ void NoteThroughInWords(const NoteContext &c, int32_t i) {
     // A range's end, which nothing then counts, from a number that no other "through" ends at
     // (3..3..5: which of them is the range?), and with no range mark spaced on each side behind
     // it, which would then part two ranges (b..4 - 2).
-    int32_t mark = to + 1;
-    while (Is(c, mark, kByteSpace)) ++mark;
+    int32_t mark = NonSpaceFrom(c, to + 1);
     bool spacedMark = mark > to + 1 && IsReading(c, mark, kReadRangeBegun) && Is(c, mark + 1, kByteSpace);
     note.fix.sure = toNumber && NothingBehindButARange(c, to) && !ThroughEndsAt(c, NonSpaceBefore(c, from)) &&
                     !spacedMark && !InGroupBehindACount(c, from);

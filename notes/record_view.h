@@ -118,6 +118,12 @@ inline int32_t NonSpaceBefore(const NoteContext &c, int32_t i) {
     return i;
 }
 
+// Token i, or the first behind it that is no space.
+inline int32_t NonSpaceFrom(const NoteContext &c, int32_t i) {
+    while (Is(c, i, kByteSpace)) ++i;
+    return i;
+}
+
 // Whether a character was skipped after token from and before token to that is no dash, or a
 // ')' closed nothing there: the two do not stand together as typed. A '>' right behind a range
 // mark makes an arrow with it, a range mark too (3->9).

@@ -1,14 +1,10 @@
 #include "word_matching.h"
 
+#include <string.h>
+
 #include "notes/note_characters.h"
 
 namespace {
-
-int32_t Length(const char *word) {
-    int32_t length = 0;
-    while (word[length] != '\0') ++length;
-    return length;
-}
 
 bool BytesAre(const char *text, const char *word, int32_t length) {
     for (int32_t i = 0; i < length; ++i)
@@ -29,7 +25,7 @@ int32_t KanjiDigitAt(const NoteContext &c, int32_t i) {
 int32_t TokenBehindWord(const NoteContext &c, int32_t first, const char *word) {
     if (first < 0 || first >= c.count) return kNone;
     int32_t offset = c.tokens[first].offset;
-    int32_t length = Length(word);
+    int32_t length = int32_t(strlen(word));
     if (offset + length > c.tokens[c.count - 1].offset || !BytesAre(c.text + offset, word, length))
         return kNone;
     int32_t behind = first;
@@ -40,7 +36,7 @@ int32_t TokenBehindWord(const NoteContext &c, int32_t first, const char *word) {
 int32_t FirstTokenOfWord(const NoteContext &c, int32_t last, const char *word) {
     if (last < 0 || last >= c.count - 1) return kNone;
     int32_t end = EndOfToken(c, last);
-    int32_t length = Length(word);
+    int32_t length = int32_t(strlen(word));
     if (end - length < 0 || !BytesAre(c.text + end - length, word, length)) return kNone;
     int32_t first = last;
     while (first > 0 && c.tokens[first].offset > end - length) --first;

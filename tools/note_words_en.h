@@ -46,8 +46,7 @@ inline constexpr NotePhraseRow kEnglishPhrases[] = {
     {kNoteNumberBehindBracket, kOnlyPhrase, "\"{text}\" right behind \"{other}\" is read as a frame number{fix:to repeat the group}"},
     {kNoteQuestionMark, kOnlyPhrase, "\"{text}\" means nothing{fix:if it was a pasted wave dash (U+301C) or minus sign (U+2212)}"},
     {kNoteCloseWithoutGroup, kOnlyPhrase, "\"{text}\" closes no group and means nothing{fix:for a group}"},
-    {kNoteFramesF, kFramesFRange, "\"{text}\" in \"{around}\" is read as the value of the box {box}{fix:if it stands for frames}"},
-    {kNoteFramesF, kFramesFOneNumber, "\"{text}\" in \"{around}\" is read as the value of the box {box}{fix:if it stands for frames}"},
+    {kNoteFramesF, kOnlyPhrase, "\"{text}\" in \"{around}\" is read as the value of the box {box}{fix:if it stands for frames}"},
     {kNoteTimeCode, kOnlyPhrase, "\"{text}\" means nothing, and \"{other}\" is not read as minutes and seconds; write frame numbers, as the frame rate is not known"},
     {kNoteNumberPastClip, kOnlyPhrase, "{number} is past the clip's end and names a frame that the same click appends, which shows picture {count}"},
 };
