@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "fix_changes_list.h"
 #include "note_kinds.h"
 #include "rule_memo.h"
 
@@ -156,4 +157,5 @@ void ParsePatternNoting(const char *text, const VariableValues *values, int32_t 
     NoteContext c = {text,  record.tokens, record.count, values, loneLeadEnd,   notes,
                      &memo, list,          *count,       clip,   record.largest};
     ReadNotes(c);
+    KeepFixesThatChangeTheList(text, values, list, *count, notes);
 }

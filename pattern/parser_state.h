@@ -26,6 +26,12 @@ struct ParserState {
     int32_t groupStart;
     int32_t groupEnd;
 
+    // What a comparing scan holds its items against instead of writing them: the list that a
+    // reading of another text appended, and whether an item has differed from it.
+    const int32_t *compared;
+    int32_t comparedCount;
+    bool departed;
+
     // What is recorded, kept only while a record is asked for: the tokens that the next
     // decisions link to.
     ReadToken *tokens;        // the record's
