@@ -4,7 +4,7 @@ find_package(benchmark REQUIRED)
 include(GoogleTest)
 
 add_library(vennick_expand_cli STATIC tools/expand_cli.cpp tools/note_text.cpp tools/utf8_to_cp932.cpp
-  tools/cp932_names.cpp tools/fixed_text.cpp)
+  tools/cp932_names.cpp tools/fixed_text.cpp tools/proven_fixes.cpp)
 target_link_libraries(vennick_expand_cli PUBLIC vennick_core)
 add_executable(vennick-expand tools/vennick-expand.cpp)
 target_link_libraries(vennick-expand PRIVATE vennick_expand_cli)

@@ -2,8 +2,10 @@
 // pattern, cut at the first NUL and at kMaxPatternBytes like the pattern box's text. The notes
 // leave the list as it is, stand in the order of the text, a full storage keeps the first of
 // them, and each says what is so: its claim, its place and its replacement, as the tests check
-// them (on the first notes of a long text, which each take a parse of their own), and the text
-// with its sure fixes put in has no sure fix left and no note that it did not have before.
+// them (on the first notes of a long text, which each take a parse of their own), with the boxes
+// as set and, as the input chooses, empty, alike or apart, on no clip or on one; and --fixed
+// stays within its budget, keeps only changes that change the list, adds no note and, within
+// its budget, writes a fixed point.
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -27,6 +29,21 @@ void Check(bool ok, const char *what) {
 void CheckNoFault(const std::string &fault) { Check(fault.empty(), fault.c_str()); }
 
 const int32_t kClaimedNotes = 8;  // notes whose claims are checked in a text of any length
+
+// The first notes' claims, places and replacements with values, on a clip of clip frames where
+// it is not negative, and what --fixed writes.
+void CheckReadings(const std::string &pattern, const VariableValues &values, int32_t clip) {
+    static FrameList list;
+    static ReadingNote notes[kClaimedNotes];
+    ReadingNotes read = {notes, kClaimedNotes, -1, -1};
+    ParsePatternNoting(pattern.c_str(), &values, list.numbers, &list.count, &read, clip);
+    for (int32_t i = 0; i < read.kept; ++i) {
+        CheckNoFault(claims::PlaceFault(pattern, notes[i]));
+        CheckNoFault(claims::ClaimFault(pattern, values, notes[i], clip));
+        CheckNoFault(claims::ReplacementFault(pattern, values, notes[i], clip));
+    }
+    CheckNoFault(claims::ProvenFault(pattern, values, clip));
+}
 
 }  // namespace
 
@@ -69,15 +86,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
               "a small storage kept other notes than the first ones");
 
     std::string pattern(text);  // the text as the parser reads it, to its first NUL
-    for (int32_t i = 0; i < notes.kept && i < kClaimedNotes; ++i) {
-        CheckNoFault(claims::PlaceFault(pattern, all[i]));
-        CheckNoFault(claims::ClaimFault(pattern, values, all[i]));
+    CheckReadings(pattern, values, kClipNotKnown);
+    // Once more with the boxes empty, all alike or all apart, or as set, with a clip or without,
+    // as a bit of the input chooses: where values coincide, a claim may hold by chance.
+    VariableValues other = values;
+    uint32_t choice = uint32_t(values.value[6]);
+    for (int i = 0; i < kVariableCount; ++i) {
+        if (choice % 4 == 0) other.value[i] = 1;
+        if (choice % 4 == 1) other.value[i] = 1 + int32_t(uint32_t(values.value[0]) % 12);
+        if (choice % 4 == 2) other.value[i] = claims::kApartValues.value[i];
     }
-    ReadingNotes apart = {all, kMaxReadingNotes, -1, -1};
-    ParsePatternNoting(text, &claims::kApartValues, noted.numbers, &noted.count, &apart);
-    for (int32_t i = 0; i < apart.kept && i < kClaimedNotes; ++i)
-        CheckNoFault(claims::ReplacementFault(pattern, claims::kApartValues, all[i]));
-    // One pass of the sure fixes, as --fixed makes it, leaves no sure fix and no new note.
-    CheckNoFault(claims::SureFixFault(pattern, values));
+    CheckReadings(pattern, other,
+                  (choice & 4) != 0 ? 1 + int32_t(uint32_t(values.value[7]) % 100) : kClipNotKnown);
     return 0;
 }

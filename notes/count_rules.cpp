@@ -1,7 +1,6 @@
 // The notes on counts: one that repeats a range's last number, one that a letter announced
 // though it stands apart, one with nothing before it.
 #include "latin_runs.h"
-#include "fix_safety.h"
 #include "note_making.h"
 #include "note_rules.h"
 #include "range_reading.h"
@@ -12,17 +11,6 @@ namespace {
 // A count of a value, with its announcer and what it repeats, unless it is a word's own.
 bool ValueCountMayNote(const NoteContext &c, int32_t i) {
     return IsReading(c, i, kReadValueCount) && !CountedInWord(c, Linked(c.tokens[i].with), i);
-}
-
-// Whether the range goes on from another range's end across a space (1-5 - 10x2): a range mark
-// meant to part two ranges, whose own note is the one to follow first.
-bool GoesOnFromARangeApart(const NoteContext &c, int32_t end) {
-    for (int32_t at = end; IsReading(c, at, kReadRangeEnd); at = Linked(c.tokens[at].link)) {
-        int32_t from = Linked(c.tokens[at].link);
-        if (IsReading(c, from, kReadRangeEnd) && Is(c, Linked(c.tokens[at].with) - 1, kByteSpace))
-            return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -53,27 +41,9 @@ void NoteCountOfRangeEnd(const NoteContext &c, int32_t i) {
     if (RangeNameable(c, range) && MeaningBefore(c, mark) == range && MeaningBefore(c, i) == mark) {
         note.other = RangeSpan(c, range);
         note.shown = Joined(note.other, note.item);
+        // A guess: a count behind a range may be meant for the range (120-123x8), as a hold on its
+        // last frame (1-60x30) or for each of its frames (10-15x3), which the text does not tell.
         if ((t.flags & kTokenGroupsFull) == 0) note.fix = Replacement(note.other, "(", note.other, ")");
-        // A '(' right behind a count mark would make that count one before a group (3x(1-4)).
-        int32_t start = RangeStartToken(c, range);
-        // The '(' would part them, or stand behind a number or a ')', whose notes read what stands
-        // behind them.
-        bool glued = Is(c, start - 1, kByteOther) || IsLatin(c, start - 1) || Is(c, start - 1, kByteClose) ||
-                     Is(c, NonSpaceBefore(c, start), kByteDigit);
-        // A dash is a range mark only behind a digit or a letter, which the '(' would part it from.
-        bool dashMark = Is(c, start, kByteRangeMark) &&
-                        IsDash(BytesOf(c, start), EndOfToken(c, start) - c.tokens[start].offset);
-        bool countedLater = false;  // another count of the range's end, which then counts it first
-        for (int32_t later = i + 1; later < c.count && !countedLater; ++later) {
-            const ReadToken &l = c.tokens[later];
-            if (l.reading == kReadFrame || l.reading == kReadRangeEnd || l.kind == kByteLetter) break;
-            countedLater = l.reading == kReadValueCount && Linked(l.link) == range;
-        }
-        bool inWord = IsLatin(c, mark - 1) || IsLatin(c, mark + 1);  // an x of a word would count a group
-        // A range that goes on from the end, counted now, would be one a count after it can name.
-        countedLater = countedLater || HasFlag(c, range, kTokenStartsRange);
-        note.fix.sure = !Is(c, NonSpaceBefore(c, start), kByteCountMark) && !glued && !dashMark &&
-                        !countedLater && !inWord && !GoesOnFromARangeApart(c, range);
     }
     Keep(c, note);
 }
@@ -96,16 +66,9 @@ void NoteCountWithoutMark(const NoteContext &c, int32_t i) {
     if (IsReading(c, repeated, kReadRangeEnd)) note.item = RangeSpan(c, repeated);
     note.shown = Joined(note.other, note.text);
     note.fix = Replacement(TextSpan{EndOf(note.other), 0}, "1");
-    // The count becomes a frame number, which nothing else may note, and a range from the letter
-    // in between reads as typed, which its count no longer waits for.
-    bool plainRange = !IsReading(c, repeated, kReadRangeEnd) ||
-                      (!SkippedBetween(c, Linked(c.tokens[repeated].with), repeated) &&
-                       !Is(c, Linked(c.tokens[repeated].with) - 1, kByteOther));
-    for (int32_t between = letter + 1; between < i && plainRange; ++between)  // waiting for the count
-        plainRange = !HasFlag(c, between, kTokenCountWaits) || between == repeated;
-    bool gluedBehind = Is(c, letter + 1, kByteOther) || IsLatin(c, letter + 1);  // the 1 would part them
-    bool inGroup = (t.detail & kNumberInGroup) != 0;  // a frame number there would fill the group anew
-    note.fix.sure = StandsAlone(c, i) && plainRange && !gluedBehind && !inGroup;
+    // The count becomes a frame number: sure where nothing is glued to the letter, which the 1
+    // would part from it, or before the number.
+    note.fix.sure = !GluedBehind(c, letter) && !GluedBefore(c, i);
     Keep(c, note);
 }
 

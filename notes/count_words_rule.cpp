@@ -1,6 +1,5 @@
 // A count in words behind what it repeats: 1-10を2回, 5を3回, (1,2)を3回, 10-12を三回. The
 // number before 回 or 倍 is read as a frame number, and kanji numerals are skipped.
-#include "fix_safety.h"
 #include "frame_reading.h"
 #include "note_making.h"
 #include "note_rules.h"
@@ -91,14 +90,13 @@ void CountWordFix(const NoteContext &c, int32_t first, int32_t word, int32_t n, 
     int32_t announcer = AnnouncerBefore(c, first);
     bool pending = announcer != kNone &&
                    (c.tokens[announcer].link == kNoToken || Linked(c.tokens[announcer].link) > first);
-    // Between what it repeats and the number, spaces, kana and kanji (を), the '(' of the count:
-    // the fix takes them away, which a word or a mark of another note's would not allow.
+    // Between what it repeats and the number, only spaces, kana and kanji (を) and the '(' of the
+    // count, which the fix takes away: the particle says that the number counts what it follows.
     bool particles = true;
     for (int32_t t = r.item + 1; t < first && particles; ++t)
         particles = Is(c, t, kByteSpace) || Is(c, t, kByteOpen) || IsSkipped(c, t, kSkippedKana) ||
                     IsSkipped(c, t, kSkippedKanji);
-    // Behind it, nothing that would go on from or count what the fix makes the last value.
-    note->fix.sure = r.only && !each && !fold && !glued && !pending && particles && NothingFrom(c, behind);
+    note->fix.sure = r.only && !each && !fold && !glued && !pending && particles;
 }
 
 }  // namespace

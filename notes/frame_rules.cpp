@@ -1,7 +1,6 @@
 // The notes on frame numbers: one glued to a word, one behind a kana typed for a letter, a dash
 // or a ? typed for a range mark, or a group's ')'.
 #include "frame_reading.h"
-#include "fix_safety.h"
 #include "note_making.h"
 #include "note_rules.h"
 #include "word_matching.h"
@@ -66,14 +65,7 @@ void NoteKanaForLetter(const NoteContext &c, int32_t i) {
     note.shown = SpanOf(c, i - 1, i);
     const char letter[2] = {char('a' + note.letter), '\0'};
     note.fix = Replacement(note.text, letter);
-    // The number becomes the letter's count: sure where no Latin letter would join the letter in a
-    // word, nothing glued behind the number has a note of its own, and no group holds it, whose
-    // count or number behind reads what the group holds ((ｱ2,ｴ)2: a single 2 repeated by 2 is
-    // what 2 2 appends, the letter's value twice is not).
-    int32_t before = NonSpaceBefore(c, i - 1);  // a letter there would join a word, or end a "through"
-    bool inGroup = (c.tokens[i].detail & kNumberInGroup) != 0;
-    note.fix.sure = !IsLatin(c, before) && !Is(c, before, kByteOther) && !ThroughEndsAt(c, before) &&
-                    NothingBehind(c, i) && !inGroup;
+    note.fix.sure = true;  // the kana is the letter typed in a kana mode, as nothing glued before says
     Keep(c, note);
 }
 
@@ -84,7 +76,7 @@ void NoteNumberBehindBracket(const NoteContext &c, int32_t i) {
     ReadingNote note = FrameNote(c, kNoteNumberBehindBracket, i, SpanOf(c, i - 1));
     if (note.number >= 2) {  // a count below 2 repeats nothing, so no x makes the group repeat
         note.fix = Replacement(TextSpan{note.text.offset, 0}, "x");
-        note.fix.sure = NothingBehind(c, i);  // once a count, nothing behind it has a note of its own
+        note.fix.sure = true;  // a number right behind a group's ')' is written where its count goes
     }
     Keep(c, note);
 }
@@ -113,11 +105,8 @@ void NoteQuestionMark(const NoteContext &c, int32_t i) {
     ReadingNote note = MakeNote(c, kNoteQuestionMark, i - 1);
     note.shown = SpanOf(c, i - 2, i);
     note.fix = Replacement(note.text, "-");
-    // The numbers become a range: sure from a frame number with nothing glued before it, and no
-    // "through" ending at it, which would then end at a range's start (4..1?6), to one with
-    // nothing behind it.
-    bool from = IsReading(c, i - 2, kReadFrame) && !Is(c, i - 3, kByteOther) && !Is(c, i - 3, kByteClose) &&
-                !IsLatin(c, i - 3) && !ThroughEndsAt(c, NonSpaceBefore(c, i - 2));
-    note.fix.sure = from && NothingBehind(c, i);
+    // The numbers become a range: sure from a frame number with nothing glued before it.
+    note.fix.sure = IsReading(c, i - 2, kReadFrame) && !Is(c, i - 3, kByteOther) &&
+                    !Is(c, i - 3, kByteClose) && !IsLatin(c, i - 3);
     Keep(c, note);
 }

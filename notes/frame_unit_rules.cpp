@@ -1,6 +1,5 @@
 // The notes on frames as other editors and players count them: F behind a number, a time code,
 // and a number past the clip's end, which names a frame the same click appends.
-#include "fix_safety.h"
 #include "latin_runs.h"
 #include "note_making.h"
 #include "note_rules.h"
@@ -46,8 +45,8 @@ void NoteFramesF(const NoteContext &c, int32_t i) {
         note.shown = SpanOf(c, number, end + 1);
         note.fix = Replacement(SpanOf(c, i, end + 1), "-", SpanOf(c, end));
         // Sure where the second F takes no count that the range's end would then be read with
-        // (1F-10F 5 counts F) and nothing behind it would count the end or go on from it.
-        note.fix.sure = c.tokens[end + 1].link == kNoToken && NothingBehind(c, end + 1);
+        // (1F-10F 5 counts F).
+        note.fix.sure = c.tokens[end + 1].link == kNoToken;
     } else {  // 1f may mean the box f
         note.shown = SpanOf(c, number, i);
         note.fix = Replacement(note.text, "");

@@ -1,7 +1,6 @@
 // The notes on groups: a letter's count that a number apart from the group's ')' takes, a count
 // written before the group, a separator between a group and its count, and a ')' that closes
 // no group.
-#include "fix_safety.h"
 #include "note_making.h"
 #include "note_rules.h"
 #include "range_reading.h"
@@ -24,17 +23,9 @@ void NoteLetterCountOfGroup(const NoteContext &c, int32_t i) {
     note.count = t.value;
     note.shown = Joined(note.other, note.text);
     note.fix = Replacement(TextSpan{EndOf(note.other), 0}, "1");
-    bool gluedBehind = Is(c, letter + 1, kByteOther) || IsLatin(c, letter + 1);  // the 1 would part them
-    // What stands between the letter and the ')' reads anew once the count is written: nothing
-    // skipped there that a note on it would read.
-    bool plain = true;
-    for (int32_t between = letter + 1; between < close && plain; ++between)
-        plain = !Is(c, between, kByteOther) && !IsLatin(c, between);
-    // A count mark right before the group takes the group's first number, which the count before
-    // the group reads once the letter's count is its own (2*(3F) 3).
-    bool countBefore = Is(c, NonSpaceBefore(c, Linked(c.tokens[close].link)), kByteCountMark);
-    note.fix.sure =
-        StandsAlone(c, i) && !gluedBehind && plain && !countBefore;  // the count becomes a frame number
+    // The count becomes a frame number: sure where nothing is glued to the letter, which the 1
+    // would part from it, or before the number.
+    note.fix.sure = !GluedBehind(c, letter) && !GluedBefore(c, i);
     Keep(c, note);
 }
 
@@ -74,22 +65,13 @@ void NoteCountBeforeGroup(const NoteContext &c, int32_t i) {
         return;
     }
     note.fix = Replacement(note.shown, "(", SpanOf(c, open + 1, close - 1), ")x", note.count);
-    // The group's first number, a frame number once fixed; nothing glued before the number that
-    // the group's '(' would part from what stands behind it.
+    // Sure where nothing is glued before the number, which the group's '(' would part from it,
+    // nor behind the ')', which the count's digits would stand before: a dash there would be a
+    // range mark, digits would join them.
     bool gluedBefore =
         Is(c, number - 1, kByteOther) || IsLatin(c, number - 1) || Is(c, number - 1, kByteClose);
-    // The count's digits then stand behind the ')': a dash there would be a range mark, digits
-    // would join them, a word or a letter would have notes of their own.
-    bool gluedBehind = Is(c, close + 1, kByteOther) || Is(c, close + 1, kByteDigit) || IsLatin(c, close + 1);
-    // The fix writes the group's text anew, which holds no other note's fix, nor a letter whose
-    // count would wait at the ')' (3x(1,b)): numbers, range marks, separators and spaces only.
-    bool plain = true;
-    for (int32_t inside = open + 1; inside < close && plain; ++inside) {
-        ByteClass kind = c.tokens[inside].kind;
-        plain = kind == kByteDigit || kind == kByteRangeMark || kind == kByteSpace ||
-                (kind == kByteSeparator && ThroughEnd(c, inside) == kNone);  // .. is a "through"
-    }
-    note.fix.sure = StandsAlone(c, count) && !gluedBefore && !gluedBehind && plain;
+    bool gluedBehind = GluedBehind(c, close) || Is(c, close + 1, kByteDigit);
+    note.fix.sure = !gluedBefore && !gluedBehind;
     Keep(c, note);
 }
 
@@ -110,11 +92,9 @@ void NoteSeparatorBeforeCount(const NoteContext &c, int32_t i) {
     note.other = SpanOf(c, close);
     note.shown = SpanOf(c, close, count);
     note.fix = Replacement(note.text, "");
-    // The count then repeats the group: sure where it was the last value's first count, its
-    // mark stands alone (xr2 would be a word behind the ')') and nothing behind it counts again
-    // what it counted ((1-5),x2,x2).
-    bool markAlone = !IsLatin(c, i - 1) && !IsLatin(c, i + 1);
-    note.fix.sure = !HasFlag(c, count, kTokenCountedAgain) && markAlone && NothingBehind(c, count);
+    // The count then repeats the group: sure where its mark stands alone (xr2 would be a word
+    // behind the ')').
+    note.fix.sure = !IsLatin(c, i - 1) && !IsLatin(c, i + 1);
     Keep(c, note);
 }
 
@@ -142,12 +122,12 @@ void NoteCloseWithoutGroup(const NoteContext &c, int32_t i) {
     if (first != kNone && counted && matched && more && !glued) {
         note.shown = SpanOf(c, first, i);
         note.fix = Replacement(TextSpan{c.tokens[first].offset, 0}, "(");
-        // One item, with no count of its own that the group would take the place of (b-1*3)x2),
-        // and nothing behind the count that then counts the group anew (1-5)x2x3).
+        // Sure where one item stands before it, with no count of its own that the group would take
+        // the place of (b-1*3)x2).
         bool ownCount = false;
         for (int32_t between = first; between < i && !ownCount; ++between)
             ownCount = Is(c, between, kByteCountMark);
-        note.fix.sure = before.items == 1 && !ownCount && NothingBehind(c, count);
+        note.fix.sure = before.items == 1 && !ownCount;
     }
     Keep(c, note);
 }

@@ -54,6 +54,4 @@ void Keep(const NoteContext &c, const ReadingNote &note) {
     notes->notes[i] = note;
     if (c.loneLeadEnd < 0) return;
     if (note.fix.replaced.offset >= c.loneLeadEnd) notes->notes[i].fix.proposed = false;
-    // One that takes the lone lead byte away lets the notes behind it propose: no sure fix.
-    if (EndOf(note.fix.replaced) >= c.loneLeadEnd) notes->notes[i].fix.sure = false;
 }

@@ -1,10 +1,12 @@
 // The notes on ranges: one whose end stands behind a word, one whose mark stands right behind
 // a word, one without an end.
-#include "fix_safety.h"
 #include "note_making.h"
 #include "note_rules.h"
 #include "range_reading.h"
 #include "through_reading.h"
+#include "word_matching.h"
+
+#include "notes/note_characters.h"
 
 namespace {
 
@@ -39,16 +41,23 @@ ReadingNote RangeNote(const NoteContext &c, ReadingNoteKind kind, int32_t end, i
     return note;
 }
 
-// Whether the number at token from stands in a group right behind a count mark (4*(3..7)), whose
-// note on the count before the group reads what the group holds: the "through" fixed, that note's
-// own fix would be sure, which one pass then leaves behind.
-bool InGroupBehindACount(const NoteContext &c, int32_t from) {
-    if (!Is(c, from, kByteDigit) || (c.tokens[from].detail & kNumberInGroup) == 0) return false;
-    int32_t depth = 0;
-    for (int32_t at = from - 1; at >= 0; --at) {
-        TokenReading reading = c.tokens[at].reading;
-        if (reading == kReadClosedGroup || reading == kReadClosedEmpty) ++depth;
-        if (reading == kReadOpened && depth-- == 0) return Is(c, NonSpaceBefore(c, at), kByteCountMark);
+// Whether reading the number at token to as the end of a range from the letter at token from
+// changes the list: a letter's value v, which to counts as typed, then v again to to's number n
+// as a range. The same only where both append v alone (aから1 with a = 1).
+bool LetterRangeChangesList(const NoteContext &c, int32_t from, int32_t to) {
+    int32_t v = c.tokens[from].value;
+    int32_t n = c.tokens[to].value;
+    return !(n <= 1 && v == n);
+}
+
+// Whether a frame number behind token to, before the next letter or count mark, would be read as
+// the count of a letter whose range runs to to: a letter's count waits behind its range (a-30 5),
+// and behind the ranges that go on from it.
+bool NumberTakesLettersCount(const NoteContext &c, int32_t to) {
+    for (int32_t i = to + 1; i < c.count; ++i) {
+        const ReadToken &t = c.tokens[i];
+        if (t.kind == kByteLetter || t.kind == kByteCountMark) return false;
+        if (t.reading == kReadFrame) return true;
     }
     return false;
 }
@@ -104,49 +113,48 @@ void NoteRangeMarkBetweenRanges(const NoteContext &c, int32_t i) {
     note.item = SpanOf(c, from);
     note.shown = SpanOf(c, from, i);
     note.fix = Replacement(SpanOf(c, from + 1, i - 1), ",");  // the spaces round the mark go with it
-    // The end becomes a frame number, or a range's start; and what stands behind the first range
-    // then, which the notes on its start read, is a separator: sure where that start is a frame
-    // number with nothing before it but a separator or a '(' (F 2-2 - 2: F's count), and no
-    // "through" ending there, whose note reads the range behind it (2..2-2 - 2).
+    // The end becomes a frame number, or a range's start: sure where the first range starts at a
+    // frame number with nothing glued before it, whose ranges the text parts.
     int32_t start = Linked(c.tokens[from].link);
-    int32_t before = NonSpaceBefore(c, start);
-    bool plainStart = IsReading(c, start, kReadFrame) && !Is(c, start - 1, kByteOther) &&
-                      !IsLatin(c, start - 1) && !ThroughEndsAt(c, before) &&
-                      (before == kNone || Is(c, before, kByteSeparator) || Is(c, before, kByteOpen));
-    note.fix.sure = plainStart && NothingBehindButARange(c, i);
+    note.fix.sure =
+        IsReading(c, start, kReadFrame) && !Is(c, start - 1, kByteOther) && !IsLatin(c, start - 1);
     Keep(c, note);
 }
 
 // 5から15, 1..24, 10…20, 5→15, 2 ー 12, a ー 30: "through" as a word or a sign, between two
 // numbers or a letter and a number, which the language does not read; before a letter it makes
-// no range (a range ends at a number), and right behind a range's end it parts two ranges.
+// no range (a range ends at a number). The text says "through": the range is sure, まで behind
+// its end going with the word (5から15まで).
 void NoteThroughInWords(const NoteContext &c, int32_t i) {
     int32_t end = ThroughEnd(c, i);
     if (end == kNone) return;
     int32_t from = NonSpaceBefore(c, i);
     int32_t to = NonSpaceFrom(c, end + 1);
-    bool fromItem = IsReading(c, from, kReadFrame) || Is(c, from, kByteLetter);
+    bool fromLetter = Is(c, from, kByteLetter);
+    bool fromItem = IsReading(c, from, kReadFrame) || fromLetter;
     bool toNumber = Is(c, to, kByteDigit);
     if (!fromItem || (!toNumber && !Is(c, to, kByteLetter))) return;
-    if (toNumber && !RangeChangesList(c.tokens[to].value, c.tokens[from].value)) return;  // 1→2 is 1 2
+    // Where the range appends what the text does, nothing was missed: 1→2 is 1 2.
+    if (toNumber && !(fromLetter ? LetterRangeChangesList(c, from, to)
+                                 : RangeChangesList(c.tokens[to].value, c.tokens[from].value)))
+        return;
     if (!NoteWanted(c, i)) return;
     ReadingNote note = MakeNote(c, kNoteThroughInWords, i);
     note.text = SpanOf(c, i, end);
     note.item = SpanOf(c, from);
     note.other = SpanOf(c, to);
     note.shown = SpanOf(c, from, to);
-    if (toNumber && Is(c, from, kByteLetter)) {  // a ー 30: a1-30, the letter counted once, as a-30 is
-        note.fix =
-            Replacement(TextSpan{EndOfToken(c, from), c.tokens[to].offset - EndOfToken(c, from)}, "1-");
-    } else if (toNumber) {  // 2 ー 12: the spaces round it go with it
-        note.fix = Replacement(SpanOf(c, from + 1, to - 1), "-");
+    if (!toNumber) {
+        Keep(c, note);
+        return;
     }
-    // A range's end, which nothing then counts, from a number that no other "through" ends at
-    // (3..3..5: which of them is the range?), and with no range mark spaced on each side behind
-    // it, which would then part two ranges (b..4 - 2).
-    int32_t mark = NonSpaceFrom(c, to + 1);
-    bool spacedMark = mark > to + 1 && IsReading(c, mark, kReadRangeBegun) && Is(c, mark + 1, kByteSpace);
-    note.fix.sure = toNumber && NothingBehindButARange(c, to) && !ThroughEndsAt(c, NonSpaceBefore(c, from)) &&
-                    !spacedMark && !InGroupBehindACount(c, from);
+    // From the item to the number, spaces round the word and all, and まで behind the number.
+    int32_t until = TokenBehindWord(c, to + 1, kUntilWord);
+    int32_t last = until == kNone ? to : until - 1;
+    note.shown = SpanOf(c, from, last);
+    // A letter is given its own count where a number behind would take it instead (a ー 30 5).
+    const char *mark = fromLetter && NumberTakesLettersCount(c, last) ? "1-" : "-";
+    note.fix = Replacement(SpanOf(c, from + 1, last), mark, SpanOf(c, to));
+    note.fix.sure = true;
     Keep(c, note);
 }

@@ -92,6 +92,18 @@ inline bool IsLatin(const ReadToken &t) {
 
 inline bool IsLatin(const NoteContext &c, int32_t i) { return i >= 0 && i < c.count && IsLatin(c.tokens[i]); }
 
+// Whether a number at token i is glued to what stands right before it, which it would be read
+// with: a word's character, a group's ')', or a Latin letter and a period (No.1).
+inline bool GluedBefore(const NoteContext &c, int32_t i) {
+    return Is(c, i - 1, kByteOther) || Is(c, i - 1, kByteClose) ||
+           (Is(c, i - 1, kByteSeparator) && Is(c, i - 2, kByteOther));
+}
+
+// Whether a word's character or a Latin letter is glued right behind token i.
+inline bool GluedBehind(const NoteContext &c, int32_t i) {
+    return Is(c, i + 1, kByteOther) || IsLatin(c, i + 1);
+}
+
 // The box of a letter a to h.
 inline int32_t BoxOf(const ReadToken &letter) { return letter.detail & kLetterBoxBits; }
 

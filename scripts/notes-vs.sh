@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Shows that this checkout reads patterns as another revision does: the same lists, reading
-# notes, fixed patterns and preview text.
+# notes, fixed patterns and preview text, or with --lists the same lists alone.
 #
-#   scripts/notes-vs.sh REV
+#   scripts/notes-vs.sh [--lists] REV
 #
 # Builds the batch driver scripts/notes-vs/expand_batch.cpp against REV's sources (in
 # build/notes-vs/REV, from a worktree there) and against this checkout's (build/notes-vs/this),
@@ -12,12 +12,19 @@
 # scripts/notes-vs/random_patterns.cpp from SEED (1). Each text is read with every box empty,
 # with a=7 b=19 and with a=10 b=19 f=30, and a row of the table with its own boxes and frames
 # too. For each, the standard output, standard error and exit code of vennick-expand and of
-# vennick-expand --fixed, and the panel's preview text, must be the same for both. Prints the
-# first difference in full and the differences in each set; exits 1 when there are any.
+# vennick-expand --fixed, and the panel's preview text, must be the same for both; with --lists,
+# only the list that vennick-expand prints, so that notes changed on purpose are seen apart from
+# a list that changed. Prints the first difference in full and the differences in each set, of
+# any kind and of lists; exits 1 when there are any that it compares.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-rev=${1:?usage: scripts/notes-vs.sh REV}
+lists=0
+if [ "${1:-}" = --lists ]; then
+    lists=1
+    shift
+fi
+rev=${1:?usage: scripts/notes-vs.sh [--lists] REV}
 count=${COUNT:-100000}
 seed=${SEED:-1}
 boxes=("" "a=7 b=19" "a=10 b=19 f=30")
@@ -91,7 +98,7 @@ for result in rev this; do
 done
 
 # Line by line: the runs and both results. Bytes, not characters: the preview is code page 932.
-LC_ALL=C awk -F'\t' -v rev="$rev" -v revs="$work/rev" -v these="$work/this" '
+LC_ALL=C awk -F'\t' -v rev="$rev" -v revs="$work/rev" -v these="$work/this" -v lists="$lists" '
     function unescaped(s,   out, i, c) {
         out = ""
         while ((i = index(s, "\\")) > 0) {
@@ -125,11 +132,12 @@ LC_ALL=C awk -F'\t' -v rev="$rev" -v revs="$work/rev" -v these="$work/this" '
         getline a < revs; getline b < these
         if (a == b) next
         na = split(a, ra, "\t"); nb = split(b, rb, "\t")
-        for (m = 1; m <= 3; ++m) {
+        if (ra[2] != rb[2]) listDifferences[$1]++
+        for (m = 1; m <= (lists ? 1 : 3); ++m) {
             mode = m == 1 ? "list" : m == 2 ? "fixed" : "preview"
             lo = m == 1 ? 1 : m == 2 ? 4 : 7; hi = m == 3 ? 7 : lo + 2
             same = 1
-            for (f = lo; f <= hi; ++f) if (ra[f] != rb[f]) same = 0
+            for (f = lo; f <= hi; ++f) if (ra[f] != rb[f] && (!lists || f == 2)) same = 0
             if (same) continue
             differences[$1]++
             if (shown++) continue
@@ -149,6 +157,7 @@ LC_ALL=C awk -F'\t' -v rev="$rev" -v revs="$work/rev" -v these="$work/this" '
     }
     END {
         for (s = 1; s <= sets; ++s)
-            printf "%s: %d differences in %d runs (each a list, a --fixed and a preview)\n", name[s], differences[name[s]], runs[name[s]]
+            printf "%s: %d differences in %d runs (each a list, a --fixed and a preview), %d of them in the list\n",
+                name[s], lists ? listDifferences[name[s]] : differences[name[s]], runs[name[s]], listDifferences[name[s]]
         exit (shown > 0)
     }' "$work/runs"

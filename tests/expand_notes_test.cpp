@@ -102,21 +102,25 @@ TEST(ExpandTool, NamesTheWordAroundANumber) {
             << c.pattern;
 }
 
-// --fixed prints the pattern with the replacements that the text itself says are meant, in the
-// pattern's own encoding, and exits 0; a guess and what no note proposes to change stay as typed.
+// --fixed prints the pattern with the replacements that the text itself says are meant and that
+// reading it again proves, in the pattern's own encoding, and exits 0; a guess and what no note
+// proposes to change stay as typed.
 TEST(ExpandTool, FixedPrintsThePatternAsItsNotesProposeToWriteIt) {
     const struct {
         const char *pattern;
         const char *fixed;
     } cases[] = {
-        {"1-5x2,(1,2)3", "(1-5)x2,(1,2)x3"},
+        {"1-5x2,(1,2)3", "1-5x2,(1,2)x3"},    // a count behind a range: for the range, a hold or each frame?
         {"ED 100-120,あ3", "ED 100-120,a3"},  // the label's deletion is a guess, offered in words only
         {"1-10を2回", "(1-10)x2"},
         {"(1,2)（3回）", "(1,2)x3"},  // the brackets round the count in words go with it
         {"5を3回,", "5x3,"},          // the one number before it
         {"1,5を3回", "1,5を3回"},     // which of the numbers? a guess
         {"5から15", "5-15"},
-        {"a ー 30", "a1-30"},  // the letter counted once, and the range from its value
+        {"5から15まで", "5-15"},
+        {"a ー 30", "a-30"},       // the range from the letter's value
+        {"a ー 30 5", "a1-30 5"},  // the letter counted once, where a number behind would take its count
+        {"4*(1,3?7,1)", "(1,3-7,1)x4"},  // the ? first, then the count before the group: a second round
         {"3x(1-4)", "(1-4)x3"},
         {"1-5)x2", "(1-5)x2"},
         {"1,2)x2", "1,2)x2"},          // where the '(' goes: a guess
@@ -137,6 +141,28 @@ TEST(ExpandTool, FixedPrintsThePatternAsItsNotesProposeToWriteIt) {
     EXPECT_EQ(both.exitCode, 2);
     EXPECT_EQ(both.err.substr(0, both.err.find('\n')),
               "vennick-expand: --count and --fixed ask for two outputs");
+}
+
+// --fixed keeps a change only where the text with it has no note that the text as typed did not
+// have: with a clip of 100 frames, 2-958 would name frames past its end. What it writes is a
+// fixed point.
+TEST(ExpandTool, FixedKeepsOnlyWhatReadingTheTextAgainProves) {
+    const struct {
+        std::vector<const char *> args;
+        const char *fixed;
+    } cases[] = {
+        {{"--frames", "100", "--", "2？958"}, "2？958"},
+        {{"--", "2？958"}, "2-958"},
+        {{"--set", "f=7", "--", "F(3F)3FF*2"}, "F(3F)3FF*2"},  // the letters' deletion appends the same
+        {{"--", "aから2"}, "a-2"},
+    };
+    for (const auto &c : cases) {
+        std::vector<const char *> args = {"--fixed"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(Expand(args).out, std::string(c.fixed) + "\n") << c.args.back();
+        args.back() = c.fixed;
+        EXPECT_EQ(Expand(args).out, std::string(c.fixed) + "\n") << "--fixed of its own output, " << c.fixed;
+    }
 }
 
 // What the run opens to name characters: the converter back to UTF-8, once for every note and

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pattern/byte_table.h"
@@ -14,12 +15,14 @@
 #include "notes/note_kinds.h"
 #include "notes/reading_notes.h"
 #include "tools/fixed_text.h"
+#include "tools/proven_fixes.h"
 
 namespace claims {
 
 using List = std::vector<int>;
 
-// Boxes whose values stand apart from one another and from the numbers of a text.
+// Boxes whose values stand apart from one another and from the numbers of a text; beside them,
+// the checks try the boxes empty and all alike, where values coincide.
 const VariableValues kApartValues = {
     {1000003, 1002011, 1004027, 1006043, 1008059, 1010077, 1012093, 1014113}};
 
@@ -196,37 +199,49 @@ inline std::string ClaimFault(const std::string &text, const VariableValues &val
     return "a kind without a claim";
 }
 
-// What a note is, apart from where it stands: its kind and the characters it names.
-inline std::string NoteIdentity(const std::string &text, const ReadingNote &note) {
-    return std::to_string(int(note.kind)) + ":" +
-           text.substr(size_t(note.text.offset), size_t(note.text.bytes));
-}
-
-// One pass of the sure fixes, as --fixed writes them, leaves no sure fix behind and no note that
-// the text did not have before. A text whose fixed form the pattern box could not hold is left,
-// and so is one whose list, or its fixed form's, is full: a group past the list's end appends
-// nothing and reads as empty.
-inline std::string SureFixFault(const std::string &text, const VariableValues &values, int clip = -1) {
+// The notes of a text, each as its kind and where its characters start.
+inline std::vector<std::pair<int, int32_t>> NotePlaces(const std::string &text, const VariableValues &values,
+                                                       int clip) {
     static std::vector<ReadingNote> storage(kMaxReadingNotes);
     static FrameList list;
     ReadingNotes notes = {storage.data(), int32_t(storage.size()), 0, 0};
     ParsePatternNoting(text.c_str(), &values, list.numbers, &list.count, &notes, clip);
-    std::string fixed = FixedText(text.c_str(), storage.data(), notes.kept);
-    if (fixed == text || fixed.size() > size_t(kMaxPatternBytes) || list.count == kMaxFrames) return "";
-    std::vector<std::string> before;
-    for (int32_t i = 0; i < notes.kept; ++i) before.push_back(NoteIdentity(text, storage[size_t(i)]));
-    ParsePatternNoting(fixed.c_str(), &values, list.numbers, &list.count, &notes, clip);
-    if (list.count == kMaxFrames) return "";
+    std::vector<std::pair<int, int32_t>> places;
+    for (int32_t i = 0; i < notes.kept; ++i)
+        places.emplace_back(int(storage[size_t(i)].kind), storage[size_t(i)].text.offset);
+    return places;
+}
+
+// What --fixed writes holds for every text: it stays within its budget of reads, each change
+// it kept changes the list, the text it writes has no note of a kind or at a place that the text
+// as typed did not have, and where the budget was not spent, --fixed of it gives it back.
+inline std::string ProvenFault(const std::string &text, const VariableValues &values,
+                               int clip = kClipNotKnown) {
+    ProvenFixes proven = ProveFixes(text.c_str(), &values, clip);
+    if (proven.reads > proven.budget) return "more reads than the budget";
+    for (const KeptChange &change : proven.kept) {
+        std::string alone = WithReplacements(change.before.c_str(), {&change.fix});
+        if (ListOf(alone, values) == ListOf(change.before, values))
+            return "a kept change appends the same: " + change.before + " to " + alone;
+    }
+    std::vector<std::pair<int, int32_t>> typed = NotePlaces(text, values, clip);
+    static std::vector<ReadingNote> storage(kMaxReadingNotes);
+    static FrameList list;
+    ReadingNotes notes = {storage.data(), int32_t(storage.size()), 0, 0};
+    ParsePatternNoting(proven.text.c_str(), &values, list.numbers, &list.count, &notes, clip);
     for (int32_t i = 0; i < notes.kept; ++i) {
         const ReadingNote &note = storage[size_t(i)];
-        std::string kind = kNoteKindTable[note.kind].name;
-        if (note.fix.proposed && note.fix.sure)
-            return "a sure fix of " + kind + " is left behind in " + fixed;
-        auto found = std::find(before.begin(), before.end(), NoteIdentity(fixed, note));
-        if (found == before.end()) return "the fixed text " + fixed + " has a new note of " + kind;
-        before.erase(found);
+        bool written = false;
+        for (int32_t at = note.text.offset; at < EndOf(note.text); ++at)
+            written = written || proven.origin[size_t(at)] < 0;
+        std::pair<int, int32_t> place(int(note.kind), written ? -1 : proven.origin[size_t(note.text.offset)]);
+        if (std::find(typed.begin(), typed.end(), place) == typed.end())
+            return std::string("the fixed text ") + proven.text + " has a new note of " +
+                   kNoteKindTable[note.kind].name;
     }
-    return "";
+    if (proven.spent || proven.text == text) return "";  // a text that it leaves gives the same again
+    std::string again = ProveFixes(proven.text.c_str(), &values, clip).text;
+    return again == proven.text ? "" : "not a fixed point: " + proven.text + ", then " + again;
 }
 
 // The note stands at the first character of its text, counted as the panel counts, and every
@@ -247,11 +262,11 @@ inline std::string PlaceFault(const std::string &text, const ReadingNote &note) 
     return "";
 }
 
-// The replacement changes the list, and the note it answers is gone.
+// The replacement changes the list with the boxes as they are, and the note it answers is gone.
 inline std::string ReplacementFault(const std::string &text, const VariableValues &values,
-                                    const ReadingNote &note) {
+                                    const ReadingNote &note, int clip = kClipNotKnown) {
     if (!note.fix.proposed) return "";
-    std::string fixed = FixedText(text.c_str(), &note, 1, kEveryFix);
+    std::string fixed = FixedText(text.c_str(), &note, 1);
     std::string fault = ChangesFault(text, fixed, values, true, "the replacement appends the same");
     if (!fault.empty()) return fault;
     // The replacement takes the note's own characters away or writes others in their place; or
@@ -270,7 +285,7 @@ inline std::string ReplacementFault(const std::string &text, const VariableValue
     static std::vector<ReadingNote> storage(kMaxReadingNotes);
     static FrameList list;
     ReadingNotes notes = {storage.data(), int32_t(storage.size()), 0, 0};
-    ParsePatternNoting(fixed.c_str(), &values, list.numbers, &list.count, &notes);
+    ParsePatternNoting(fixed.c_str(), &values, list.numbers, &list.count, &notes, clip);
     for (int32_t i = 0; i < notes.kept; ++i)
         if (storage[size_t(i)].kind == note.kind && storage[size_t(i)].text.offset == at)
             return "the replacement leaves its note";

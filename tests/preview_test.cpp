@@ -115,6 +115,10 @@ TEST(PreviewText, SaysWhatTheAddButtonWouldDo) {
          "5フレームを追加。クリップ100フレーム。\n※5 を a の回数として読みます（フレーム番号なら a1,5 と書きます）。 …"},
         {"a note cut short, never the summary", "a,5", 7, 100, kNone, Cells(40, 2),
          "5フレームを追加。クリップ100フレーム。\n※5 を a の回数として読みます（フレー…"},
+        {"the first note of the text, where notes of two kinds stand", "100-103 ED", 1, 100, kNone, Cells(120, 3),
+         "6フレームを追加。クリップ100フレーム。\n"
+         "※101 はクリップの終わりより後ろで、同じ追加で先に作るコピーを指します（その絵は 100 です）（ほか1件）。\n"
+         "100 101 102 103 1 1"},
         {"a count behind a range, the range named as typed", "41-45x2", 1, 100, kNone, Cells(100, 3),
          "6フレームを追加。クリップ100フレーム。\n"
          "※x2 は範囲 41-45 の最後の 45 だけを繰り返します（範囲ごと繰り返すなら (41-45)x2 と書きます）。\n"

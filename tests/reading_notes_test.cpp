@@ -27,10 +27,8 @@ std::vector<std::string> Utf8Characters(const std::string &text) {
     return characters;
 }
 
-// Every note's claim and place, as note_claims.h checks them (on a clip of clip frames where it
-// is not negative), and with boxes whose values no number of the text can equal
-// (claims::kApartValues), every replacement: a box holding a number that the replacement's text
-// puts in its place could append the same by chance.
+// Every note's claim and place, as note_claims.h checks them, and its replacement, with the boxes
+// as they are and on a clip of clip frames where it is not negative; and what --fixed writes.
 void ExpectNotesHold(const std::string &cp932, const VariableValues &values, const std::string &what,
                      int clip = kClipNotKnown) {
     NotedParse read = ParseNoted(cp932, values, clip);
@@ -39,11 +37,9 @@ void ExpectNotesHold(const std::string &cp932, const VariableValues &values, con
         std::string where = what + ": " + KindName(note.kind) + "@" + std::to_string(note.character);
         ASSERT_EQ(claims::PlaceFault(cp932, note), "") << where;
         ASSERT_EQ(claims::ClaimFault(cp932, values, note, clip), "") << where;
+        ASSERT_EQ(claims::ReplacementFault(cp932, values, note, clip), "") << where;
     }
-    for (const ReadingNote &note : ParseNoted(cp932, claims::kApartValues).notes)
-        ASSERT_EQ(claims::ReplacementFault(cp932, claims::kApartValues, note), "")
-            << what << ": " << KindName(note.kind) << "@" << note.character;
-    ASSERT_EQ(claims::SureFixFault(cp932, values, clip), "") << what;
+    ASSERT_EQ(claims::ProvenFault(cp932, values, clip), "") << what;
 }
 
 TEST(ReadingNotes, EachPatternGivesItsNotesAtTheirCharactersAndTheSameList) {
@@ -56,9 +52,9 @@ TEST(ReadingNotes, EachPatternGivesItsNotesAtTheirCharactersAndTheSameList) {
     }
 }
 
-// Random texts of the characters that notes are about, with random boxes, on a short clip or none:
-// every note says what the list and the clip show, stands at a whole character, and its
-// replacement changes the list and removes it.
+// Random texts of the characters that notes are about, with boxes of some values, empty, alike or
+// apart, on a short clip or none: every note says what the list and the clip show, stands at a
+// whole character, and its replacement changes the list and removes it; --fixed holds.
 TEST(ReadingNotes, EveryNoteHoldsOnRandomTexts) {
     std::vector<std::string> alphabet = {"0",  "1",  "2",  "3",  "5",  "9",  ",",  "-",  "-",  "x",
                                          "(",  ")",  "a",  "b",  "E",  "D",  "?",  " ",  " ",  "z",
@@ -71,7 +67,15 @@ TEST(ReadingNotes, EveryNoteHoldsOnRandomTexts) {
     for (int round = 0; round < 30000; ++round) {
         std::string utf8;
         for (int i = Pick(1, 20); i > 0; --i) utf8 += alphabet[size_t(Pick(0, int(alphabet.size()) - 1))];
+        // The boxes in turn: some values, all empty, all alike (as a number of the text may be),
+        // and all apart.
         VariableValues values = BoxesOf({{0, Pick(-3, 12)}, {1, Pick(1, 3)}, {3, Pick(1, 40)}, {4, 2}});
+        if (round % 4 == 1) values = BoxesOf({});
+        if (round % 4 == 2)
+            values = BoxesOf({{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}});
+        if (round % 4 == 2 && round % 8 == 6)
+            for (int32_t &value : values.value) value = 5;
+        if (round % 4 == 3) values = claims::kApartValues;
         int clip = Pick(0, 1) == 0 ? kClipNotKnown : Pick(0, 30);
         ExpectNotesHold(Cp932(utf8), values, utf8 + " on " + std::to_string(clip), clip);
         if (HasFatalFailure()) return;

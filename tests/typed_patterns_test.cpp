@@ -12,6 +12,7 @@
 #include "noted_parse.h"
 #include "reading_note_examples.h"
 #include "tools/fixed_text.h"
+#include "tools/proven_fixes.h"
 
 namespace {
 
@@ -82,17 +83,22 @@ TEST(TypedPatterns, ANoteStandsAtEverySlipAndNowhereElse) {
     }
 }
 
-// --fixed puts in the sure fixes only, and they give what was meant.
-TEST(TypedPatterns, SureFixesAppendWhatWasMeant) {
+// --fixed puts in the sure fixes that reading again proves, and they give what was meant; each
+// replacement that a note proposes, put in alone, gives what was meant too.
+TEST(TypedPatterns, FixesAppendWhatWasMeant) {
     for (const TypedPattern &row : ReadTypedPatterns()) {
         std::string text = Cp932(row.pattern);
-        NotedParse read = ParseNoted(text, row.values, row.clip);
-        bool sure = false;
-        for (const ReadingNote &note : read.notes) sure = sure || (note.fix.proposed && note.fix.sure);
-        if (!sure) continue;
-        std::string fixed = FixedText(text.c_str(), read.notes.data(), int32_t(read.notes.size()));
-        EXPECT_EQ(FramesOf(fixed, row.values, row.clip), FramesOf(row.meant, row.values, row.clip))
-            << row.pattern << " fixed as " << Utf8(fixed);
+        std::vector<int> meant = FramesOf(row.meant, row.values, row.clip);
+        std::string fixed = ProveFixes(text.c_str(), &row.values, row.clip).text;
+        if (fixed != text)
+            EXPECT_EQ(FramesOf(fixed, row.values, row.clip), meant)
+                << row.pattern << " fixed as " << Utf8(fixed);
+        for (const ReadingNote &note : ParseNoted(text, row.values, row.clip).notes) {
+            if (!note.fix.proposed) continue;
+            std::string alone = FixedText(text.c_str(), &note, 1);
+            EXPECT_EQ(FramesOf(alone, row.values, row.clip), meant)
+                << row.pattern << " with its note's advice, " << Utf8(alone);
+        }
     }
 }
 

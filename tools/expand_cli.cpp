@@ -6,10 +6,10 @@
 #include "commands/add_plan.h"
 #include "cp932_names.h"
 #include "expand_help.h"
-#include "fixed_text.h"
 #include "note_text.h"
 #include "pattern/number_box.h"
 #include "pattern/pattern.h"
+#include "proven_fixes.h"
 #include "utf8_to_cp932.h"
 
 namespace {
@@ -203,12 +203,17 @@ int ReadPattern(const ExpandOptions &o, FILE *in, const Utf8Reading &reading, ch
     return conversion.verdict == kUtf8Converted ? kGoOn : TextRefused(err, "the pattern", conversion);
 }
 
-// The list, its count, or the pattern as its notes propose to write it.
-void WriteResult(FILE *out, const ExpandOptions &o, const char *pattern, const AddPlan &plan,
-                 const ReadingNotes &notes, Cp932Names *names) {
+// The list, its count, or the pattern with the sure fixes of its notes that reading it again proves.
+void WriteResult(FILE *out, FILE *err, const ExpandOptions &o, const char *pattern,
+                 const VariableValues &values, const AddPlan &plan, Cp932Names *names) {
     if (o.fixed) {
-        std::string fixed = FixedText(pattern, notes.notes, notes.kept);
-        Write(out, "%s\n", NameOf(names, fixed.data(), fixed.size()).c_str());
+        ProvenFixes proven = ProveFixes(pattern, &values, o.frameCount >= 0 ? o.frameCount : kClipNotKnown);
+        if (proven.spent)
+            Write(err,
+                  "vennick-expand: --fixed proved its fixes as far as %d reads go; some sure fixes are left "
+                  "as typed\n",
+                  int(proven.budget));
+        Write(out, "%s\n", NameOf(names, proven.text.data(), proven.text.size()).c_str());
     } else if (o.countOnly) {
         Write(out, "%d\n", int(plan.items.count));
     } else {
@@ -241,7 +246,7 @@ int RunExpand(int argc, const char *const *argv, FILE *in, FILE *out, FILE *err,
     bool named = notes.kept > 0 || options.fixed;
     Cp932Names names = OpenCp932Names(reading, options.cp932 || ascii || !named);
     for (int32_t i = 0; i < notes.kept; ++i) WriteNoteLine(err, pattern, noteStorage[i], &names);
-    WriteResult(out, options, pattern, plan, notes, &names);
+    WriteResult(out, err, options, pattern, values, plan, &names);
     CloseCp932Names(&names);
     return OutputWritten(out, err);
 }
