@@ -30,6 +30,7 @@ TEST(ProductInHost, AddButtonRunsTheRoadOfOneCommand) {
     EXPECT_EQ(PreviewAt(run.lines, 0), "8フレームを追加。クリップ100フレーム。\n1 2 3 1 2 3 5 5");
     Lines expected = {"call IsEditing() -> 1",
                       "call GetFrameCount() -> 100",
+                      "call SetUndo()",
                       "call SetFrameCount(108)",
                       "call SetCurrentFrame(100)",
                       "call SetSelection(100, 107)",

@@ -35,8 +35,8 @@ TEST(ProductInHost, GuideWalkThroughAddsAndTheDeleteRightAfterTakesItBack) {
     for (int n : Span(29, 2)) frames.push_back(n);
     EXPECT_EQ(PreviewAt(run.lines, 0), "58フレームを追加。クリップ100フレーム。\n" + Joined(frames));
     // 158 frames, the 58 appended selected and the first of them (the 101st) current.
-    Lines add = {"call GetFrameCount() -> 100", "call SetFrameCount(158)", "call SetCurrentFrame(100)",
-                 "call SetSelection(100, 157)"};
+    Lines add = {"call GetFrameCount() -> 100", "call SetUndo()", "call SetFrameCount(158)",
+                 "call SetCurrentFrame(100)", "call SetSelection(100, 157)"};
     for (size_t i = 0; i < frames.size(); ++i)
         add.push_back("call CopyFrame(" + std::to_string(100 + i) + ", " + std::to_string(frames[i] - 1) +
                       ")");

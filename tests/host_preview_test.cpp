@@ -89,15 +89,17 @@ TEST(ProductInHost, PreviewFollowsTheBoxesAndTheCommands) {
               "3フレームを追加。クリップ13フレーム。スキップ2個（最初は0）。\n1 2 3");
     EXPECT_EQ(PreviewAt(run.lines, 4), "3フレームを追加。クリップ8フレーム。スキップ2個（最初は0）。\n1 2 3");
     // The commands ask the host nothing more for the preview.
-    Lines add = {"call IsEditing() -> 1",    "call GetFrameCount() -> 10", "call SetFrameCount(13)",
-                 "call SetCurrentFrame(10)", "call SetSelection(10, 12)",  "call CopyFrame(10, 0)",
-                 "call CopyFrame(11, 1)",    "call CopyFrame(12, 2)",      "result 1001 1"};
+    Lines add = {"call IsEditing() -> 1",  "call GetFrameCount() -> 10", "call SetUndo()",
+                 "call SetFrameCount(13)", "call SetCurrentFrame(10)",   "call SetSelection(10, 12)",
+                 "call CopyFrame(10, 0)",  "call CopyFrame(11, 1)",      "call CopyFrame(12, 2)",
+                 "result 1001 1"};
     EXPECT_NE(std::search(run.lines.begin(), run.lines.end(), add.begin(), add.end()), run.lines.end());
-    Lines remove = {"call IsEditing() -> 1",   "call GetSelection() -> 0 4", "call GetFrameCount() -> 13",
-                    "call CopyFrame(0, 5)",    "call CopyFrame(1, 6)",       "call CopyFrame(2, 7)",
-                    "call CopyFrame(3, 8)",    "call CopyFrame(4, 9)",       "call CopyFrame(5, 10)",
-                    "call CopyFrame(6, 11)",   "call CopyFrame(7, 12)",      "call SetFrameCount(8)",
-                    "call SetCurrentFrame(0)", "call SetSelection(0, 7)",    "result 1002 1"};
+    Lines remove = {"call IsEditing() -> 1", "call GetSelection() -> 0 4", "call GetFrameCount() -> 13",
+                    "call SetUndo()",        "call CopyFrame(0, 5)",       "call CopyFrame(1, 6)",
+                    "call CopyFrame(2, 7)",  "call CopyFrame(3, 8)",       "call CopyFrame(4, 9)",
+                    "call CopyFrame(5, 10)", "call CopyFrame(6, 11)",      "call CopyFrame(7, 12)",
+                    "call SetFrameCount(8)", "call SetCurrentFrame(0)",    "call SetSelection(0, 7)",
+                    "result 1002 1"};
     EXPECT_NE(std::search(run.lines.begin(), run.lines.end(), remove.begin(), remove.end()), run.lines.end());
     EXPECT_TRUE(NoRefusals(run.lines));
 }
