@@ -41,4 +41,4 @@ scripts/wine-run.sh build/win32/vennick-host.exe --frames 100 --set a=5 --patter
     --select 100 107 --delete --pattern '5から15' --texts --screenshot build/demo/panel.bmp 2>/dev/null | show_texts
 convert build/demo/panel.bmp build/demo/panel.png
 echo "The settings panel: build/demo/panel.png"
-echo "The plug-in: build/win32/vennick.dll"
+echo "The plug-in: build/win32/vennick.auf"

@@ -65,7 +65,7 @@ std::string PluginBesideHost() {
     DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string folder(path, length);
     size_t slash = folder.find_last_of("\\/");
-    return (slash == std::string::npos ? std::string() : folder.substr(0, slash + 1)) + "vennick.dll";
+    return (slash == std::string::npos ? std::string() : folder.substr(0, slash + 1)) + "vennick.auf";
 }
 
 // Clicks as the space bar does on a button: the button's own window procedure presses itself

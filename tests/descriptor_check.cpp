@@ -20,7 +20,7 @@ void Check(bool ok, const char *what) {
 
 int main(int argc, char **argv) {
     SetUnhandledExceptionFilter(ExitOnCrash);
-    const char *path = argc > 1 ? argv[1] : "vennick.dll";
+    const char *path = argc > 1 ? argv[1] : "vennick.auf";
     HMODULE module = LoadLibraryA(path);
     Check(module != nullptr, "the DLL loads");
     if (module == nullptr) return 1;

@@ -11,17 +11,17 @@
 namespace {
 
 TEST(ProductInHost, DescriptorHoldsItsWordsAndTexts) {
-    HostRun run = RunProgram(VENNICK_DESCRIPTOR_CHECK, {});  // loads vennick.dll beside it
+    HostRun run = RunProgram(VENNICK_DESCRIPTOR_CHECK, {});  // loads vennick.auf beside it
     EXPECT_EQ(run.exitCode, 0);
     for (const std::string &line : run.lines) EXPECT_EQ(line.rfind("ok ", 0), 0u) << line;
     EXPECT_GE(run.lines.size(), 8u);
 }
 
 TEST(ProductInHost, VersionResourceReadsBack) {
-    HostRun run = RunProgram(VENNICK_VERSION_CHECK, {});  // reads vennick.dll beside it
+    HostRun run = RunProgram(VENNICK_VERSION_CHECK, {});  // reads vennick.auf beside it
     EXPECT_EQ(run.exitCode, 0);
     for (const std::string &line : run.lines) EXPECT_EQ(line.rfind("ok ", 0), 0u) << line;
-    EXPECT_GE(run.lines.size(), 9u);
+    EXPECT_GE(run.lines.size(), 10u);
 }
 
 TEST(ProductInHost, AddButtonRunsTheRoadOfOneCommand) {
