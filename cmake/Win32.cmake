@@ -52,6 +52,7 @@ add_executable(vennick-host
   simhost/panel_dump.cpp
   simhost/message_loop.cpp
   simhost/own_procedures.cpp
+  simhost/plugin_folders.cpp
   simhost/screenshot.cpp
   simhost/vennick-host.cpp)
 target_include_directories(vennick-host PRIVATE ${PROJECT_SOURCE_DIR})

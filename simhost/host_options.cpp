@@ -7,14 +7,16 @@
 #include "recording_host.h"
 
 const char kHostUsage[] =
-    "usage: vennick-host.exe [--plugin DLL] [--dialog-loop] [--watch-controls]\n"
+    "usage: vennick-host.exe [--plugin FILE] [--dialog-loop] [--watch-controls]\n"
     "                        [--frames N] [--select S E] [--current I] [--not-editing | --editing V]\n"
     "                        [--pattern TEXT] [--set L=TEXT]...\n"
     "                        [--add] [--delete] [--click ID] [--command ID [CODE]]\n"
     "                        [--host-command ID [CODE]] [--focus N] [--click-in N]\n"
     "                        [--type TEXT] [--tab] [--shift-tab]\n"
     "                        [--dump-panel] [--texts] [--screenshot FILE.bmp]\n"
-    "Runs the actions in the order given, then prints the clip.\n";
+    "Loads every plug-in (*.auf) in its own folder, in plugins\\ and in the folders one level inside\n"
+    "plugins\\, or the FILE that --plugin names, opens the first filter's panel, runs the actions in\n"
+    "the order given, then prints the clip.\n";
 
 namespace {
 

@@ -5,12 +5,14 @@
 #include <stdio.h>
 
 #include <string>
+#include <vector>
 
 #include "host/host.h"
 #include "host_options.h"
 #include "message_loop.h"
 #include "own_procedures.h"
 #include "panel_dump.h"
+#include "plugin_folders.h"
 #include "recording_host.h"
 #include "screenshot.h"
 
@@ -60,12 +62,40 @@ LRESULT CALLBACK SettingsWindowProc(HWND window, UINT message, WPARAM wparam, LP
     return DefWindowProcA(window, message, wparam, lparam);
 }
 
-std::string PluginBesideHost() {
-    char path[MAX_PATH] = {};
-    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, length);
-    size_t slash = folder.find_last_of("\\/");
-    return (slash == std::string::npos ? std::string() : folder.substr(0, slash + 1)) + "vennick.auf";
+// Loads the plug-ins as the editor does, every one it finds (or the one --plugin names), and
+// prints each filter's path; the first filter is the one whose panel the host opens. A file that
+// does not load or has no filter table is named on standard error and passed by.
+bool LoadFilter(const HostOptions &options) {
+    std::string folder = options.plugin.empty() ? HostFolder() : std::string();
+    std::vector<std::string> paths =
+        options.plugin.empty() ? FindPlugins(folder) : std::vector<std::string>{options.plugin};
+    for (const std::string &path : paths) {
+        HMODULE module = LoadLibraryA((folder + path).c_str());
+        if (module == nullptr) {
+            fprintf(stderr, "vennick-host: cannot load %s (error %lu)\n", path.c_str(), GetLastError());
+            continue;
+        }
+        auto getFilterTable = reinterpret_cast<GetFilterTableFunction>(
+            reinterpret_cast<void (*)()>(GetProcAddress(module, "GetFilterTable")));
+        FilterDescriptor *table = getFilterTable != nullptr ? getFilterTable() : nullptr;
+        if (table == nullptr) {
+            fprintf(stderr, "vennick-host: %s has no filter table\n", path.c_str());
+            continue;
+        }
+        Say("plugin " + path);
+        if (descriptor == nullptr) {
+            descriptor = table;
+            record.instance = module;
+        }
+    }
+    if (descriptor != nullptr) return true;
+    if (options.plugin.empty())
+        fprintf(
+            stderr,
+            "vennick-host: no filter plug-in (*.auf) in %s, in its plugins folder or in a folder one level "
+            "inside that\n",
+            folder.c_str());
+    return false;
 }
 
 // Clicks as the space bar does on a button: the button's own window procedure presses itself
@@ -195,18 +225,7 @@ int main(int argc, char **argv) {
     SetUnhandledExceptionFilter(ReportCrash);
     StartRecordingHost(&host, kDefaultFrames);
 
-    std::string pluginPath = options.plugin.empty() ? PluginBesideHost() : options.plugin;
-    HMODULE plugin = LoadLibraryA(pluginPath.c_str());
-    if (plugin == nullptr) {
-        fprintf(stderr, "vennick-host: cannot load %s (error %lu)\n", pluginPath.c_str(), GetLastError());
-        return 1;
-    }
-    auto getFilterTable = reinterpret_cast<GetFilterTableFunction>(
-        reinterpret_cast<void (*)()>(GetProcAddress(plugin, "GetFilterTable")));
-    if (getFilterTable == nullptr || (descriptor = getFilterTable()) == nullptr) {
-        fprintf(stderr, "vennick-host: %s has no filter table\n", pluginPath.c_str());
-        return 1;
-    }
+    if (!LoadFilter(options)) return 1;
 
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = SettingsWindowProc;
@@ -227,7 +246,6 @@ int main(int argc, char **argv) {
     watchControls = options.watchControls;
     record.host = RecordingHostFunctions();
     record.window = settings;
-    record.instance = plugin;
     StartCatchingControls(settings, options.watchControls);
     descriptor->initPanel(&record);
     StopCatchingControls();
