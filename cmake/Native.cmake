@@ -28,7 +28,8 @@ if(VENNICK_WINE_TESTS)
     tests/host_selection_test.cpp
     tests/host_focus_test.cpp
     tests/host_guide_test.cpp
-    tests/host_plugin_folders_test.cpp)
+    tests/host_plugin_folders_test.cpp
+    tests/host_undo_test.cpp)
   target_link_libraries(host_integration_tests PRIVATE vennick_expand_cli GTest::gtest_main)
   target_compile_definitions(host_integration_tests PRIVATE
     VENNICK_WINE_RUN="${PROJECT_SOURCE_DIR}/scripts/wine-run.sh"

@@ -60,6 +60,23 @@ struct FilterRecord {
     HostWord reserved27to34[kFilterRecordWords - 27];
 };
 
+// What the host sends the window-message callback besides the settings window's own messages,
+// each WM_USER + n, and when. A callback's result of 1 tells the host that the edit changed.
+constexpr unsigned kHostMessageBase = 0x0400;  // WM_USER
+// clang-format off
+enum FilterMessage : unsigned {
+    WM_FILTER_UPDATE        = kHostMessageBase + 100,  // a setting or the edit changed; also after a
+                                                       // callback returned 1, and after the host's undo
+    WM_FILTER_FILE_OPEN     = kHostMessageBase + 101,  // right after a file is opened
+    WM_FILTER_FILE_CLOSE    = kHostMessageBase + 102,  // right before a file is closed
+    WM_FILTER_INIT          = kHostMessageBase + 103,  // right after start
+    WM_FILTER_EXIT          = kHostMessageBase + 104,  // right before the end
+    WM_FILTER_CHANGE_WINDOW = kHostMessageBase + 110,  // the filter's window was shown or hidden
+    WM_FILTER_CHANGE_EDIT   = kHostMessageBase + 112,  // editing started or stopped
+    WM_FILTER_FILE_UPDATE   = kHostMessageBase + 114,  // the file was appended to, its audio loaded
+};
+// clang-format on
+
 // The plug-in's two callbacks, named in its descriptor. Both return 1 for done, 0 otherwise.
 typedef int(HOST_CALL *InitCallback)(FilterRecord *record);
 typedef int(HOST_CALL *WindowMessageCallback)(WindowHandle window, unsigned message, uintptr_t wparam,

@@ -9,6 +9,8 @@
 const char kHostUsage[] =
     "usage: vennick-host.exe [--plugin FILE] [--dialog-loop] [--watch-controls]\n"
     "                        [--frames N] [--select S E] [--current I] [--not-editing | --editing V]\n"
+    "                        [--open N] [--close] [--append-file N] [--host-delete] [--undo]\n"
+    "                        [--hide] [--show]\n"
     "                        [--pattern TEXT] [--set L=TEXT]...\n"
     "                        [--add] [--delete] [--click ID] [--command ID [CODE]]\n"
     "                        [--host-command ID [CODE]] [--focus N] [--click-in N]\n"
@@ -78,6 +80,21 @@ bool ParseHostOptions(int argc, const char *const *argv, HostOptions *options, s
                 *problem = "--frames wants 0 to " + std::to_string(kMaxClipFrames) + " frames";
                 ok = false;
             }
+        } else if (option == "--open" || option == "--append-file") {
+            action.kind = option == "--open" ? ActionKind::Open : ActionKind::AppendFile;
+            ok = TakeInt(&r, option.c_str(), &action.first);
+            if (ok && (action.first < 0 || action.first > kMaxClipFrames)) {
+                *problem = option + " wants 0 to " + std::to_string(kMaxClipFrames) + " frames";
+                ok = false;
+            }
+        } else if (option == "--close") {
+            action.kind = ActionKind::Close;
+        } else if (option == "--host-delete") {
+            action.kind = ActionKind::HostDelete;
+        } else if (option == "--undo") {
+            action.kind = ActionKind::Undo;
+        } else if (option == "--hide" || option == "--show") {
+            action.kind = option == "--hide" ? ActionKind::Hide : ActionKind::Show;
         } else if (option == "--select") {
             action.kind = ActionKind::Select;
             ok = TakeInt(&r, "--select", &action.first) && TakeInt(&r, "--select", &action.second);

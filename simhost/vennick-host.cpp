@@ -1,5 +1,9 @@
 // A simulated host editor: loads a filter plug-in, opens its settings window over a clip of
-// numbered frames, runs the actions of the command line and prints every host call.
+// numbered frames, runs the actions of the command line and prints every host call. It sends
+// the window-message callback the editor's own messages where the editor does: after a file
+// opens and before it closes, when the file is appended to, when editing starts or stops, when
+// the settings window is shown or hidden, and after a callback returned 1, after an edit of the
+// host's own and after its undo.
 #include <windows.h>
 
 #include <stdio.h>
@@ -28,7 +32,9 @@ RecordingHost host;
 size_t printedLines = 0;
 FilterDescriptor *descriptor = nullptr;
 FilterRecord record = {};
+HWND settings = nullptr;
 bool panelReady = false;
+bool fileOpen = true;        // the host starts with a file of kDefaultFrames frames open
 bool watchControls = false;  // --watch-controls
 int awaitedCommand = -1;     // the control id whose WM_COMMAND result is to be printed
 
@@ -50,7 +56,37 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS *exception) {
     ExitProcess(3);
 }
 
-// Every message of the settings window goes to the plug-in once its panel exists.
+const char *MessageName(FilterMessage message) {
+    switch (message) {
+    case WM_FILTER_UPDATE:
+        return "WM_FILTER_UPDATE";
+    case WM_FILTER_FILE_OPEN:
+        return "WM_FILTER_FILE_OPEN";
+    case WM_FILTER_FILE_CLOSE:
+        return "WM_FILTER_FILE_CLOSE";
+    case WM_FILTER_INIT:
+        return "WM_FILTER_INIT";
+    case WM_FILTER_EXIT:
+        return "WM_FILTER_EXIT";
+    case WM_FILTER_CHANGE_WINDOW:
+        return "WM_FILTER_CHANGE_WINDOW";
+    case WM_FILTER_CHANGE_EDIT:
+        return "WM_FILTER_CHANGE_EDIT";
+    case WM_FILTER_FILE_UPDATE:
+        return "WM_FILTER_FILE_UPDATE";
+    }
+    return "WM_FILTER_?";
+}
+
+// One of the editor's messages, given to the window-message callback as the editor gives it,
+// and the callback's result: "message NAME -> RESULT".
+void SendHostMessage(FilterMessage message) {
+    int result = descriptor->windowProc(settings, message, 0, 0, RecordingEditHandle(), &record);
+    Say(std::string("message ") + MessageName(message) + " -> " + std::to_string(result));
+}
+
+// Every message of the settings window goes to the plug-in once its panel exists. A result of 1
+// says that the edit changed: the editor redraws it and tells the filter.
 LRESULT CALLBACK SettingsWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (panelReady) {
         int result = descriptor->windowProc(window, message, wparam, lparam, RecordingEditHandle(), &record);
@@ -58,8 +94,84 @@ LRESULT CALLBACK SettingsWindowProc(HWND window, UINT message, WPARAM wparam, LP
             awaitedCommand = -1;
             Say("result " + std::to_string(LOWORD(wparam)) + " " + std::to_string(result));
         }
+        if (result == 1) SendHostMessage(WM_FILTER_UPDATE);
     }
     return DefWindowProcA(window, message, wparam, lparam);
+}
+
+// A new clip of frameCount frames, all selected, with an edit open; the lines of the clip before
+// are printed first.
+void StartClip(int frameCount, int editing) {
+    PrintNewLines();
+    StartRecordingHost(&host, frameCount);
+    host.isEditing = editing;
+    printedLines = 0;
+}
+
+// The editor's ファイル → 閉じる: the callback hears of it before the file closes, then that
+// editing stopped.
+void CloseFile() {
+    if (!fileOpen) {
+        Say("close: no file open");
+        return;
+    }
+    SendHostMessage(WM_FILTER_FILE_CLOSE);
+    StartClip(0, 0);
+    fileOpen = false;
+    Say("closed");
+    SendHostMessage(WM_FILTER_CHANGE_EDIT);
+}
+
+// The editor's ファイル → 開く: the file open closes first; the callback hears of the new file
+// after it opened, then that editing started.
+void OpenFile(int frameCount) {
+    if (fileOpen) CloseFile();
+    StartClip(frameCount, 1);
+    fileOpen = true;
+    Say("opened " + std::to_string(frameCount) + " frames");
+    SendHostMessage(WM_FILTER_FILE_OPEN);
+    SendHostMessage(WM_FILTER_CHANGE_EDIT);
+}
+
+// The editor's ファイル → 追加読み込み: another file's frames at the end of the clip.
+void AppendFile(int frameCount) {
+    if (!fileOpen || int64_t(host.clip.pictures.size()) + frameCount > kMaxClipFrames) {
+        Say("append: refused");
+        return;
+    }
+    AppendFileFrames(&host, frameCount);
+    Say("appended " + std::to_string(frameCount) + " frames");
+    SendHostMessage(WM_FILTER_FILE_UPDATE);
+}
+
+// The editor's own 選択範囲のフレーム削除 and 編集 → 元に戻す, each followed by WM_FILTER_UPDATE.
+void DeleteOwnSelection() {
+    int start = host.clip.selectionStart;
+    int end = host.clip.selectionEnd;
+    if (!DeleteHostSelection(&host)) {
+        Say("host delete: refused");
+        return;
+    }
+    Say("host delete " + std::to_string(start) + " " + std::to_string(end));
+    SendHostMessage(WM_FILTER_UPDATE);
+}
+
+void Undo() {
+    if (!UndoFromRecord(&host)) {
+        Say("undo: nothing to undo");
+        return;
+    }
+    Say("undo");
+    SendHostMessage(WM_FILTER_UPDATE);
+}
+
+// The editor's 表示 menu shows or hides the filter's window, and tells the callback.
+void ShowSettings(bool shown) {
+    ShowWindow(settings, shown ? SW_SHOWNORMAL : SW_HIDE);
+    UpdateWindow(settings);
+    PumpMessages();
+    SendHostMessage(WM_FILTER_CHANGE_WINDOW);
+    PumpMessages();
 }
 
 // Loads the plug-ins as the editor does, every one it finds (or the one --plugin names), and
@@ -126,16 +238,11 @@ void TypeInto(HWND control, const std::string &text, const char *what) {
     PumpMessages();
 }
 
-void RunAction(const HostAction &action, HWND settings) {
+void RunAction(const HostAction &action) {
     switch (action.kind) {
-    case ActionKind::Frames: {
-        int editing = host.isEditing;
-        PrintNewLines();
-        StartRecordingHost(&host, action.first);
-        host.isEditing = editing;
-        printedLines = 0;
+    case ActionKind::Frames:
+        StartClip(action.first, host.isEditing);  // no message: the plug-in is not told
         break;
-    }
     case ActionKind::Select:
         host.clip.selectionStart = action.first;
         host.clip.selectionEnd = action.second;
@@ -145,6 +252,25 @@ void RunAction(const HostAction &action, HWND settings) {
         break;
     case ActionKind::Editing:
         host.isEditing = action.first;
+        break;
+    case ActionKind::Open:
+        OpenFile(action.first);
+        break;
+    case ActionKind::Close:
+        CloseFile();
+        break;
+    case ActionKind::AppendFile:
+        AppendFile(action.first);
+        break;
+    case ActionKind::HostDelete:
+        DeleteOwnSelection();
+        break;
+    case ActionKind::Undo:
+        Undo();
+        break;
+    case ActionKind::Hide:
+    case ActionKind::Show:
+        ShowSettings(action.kind == ActionKind::Show);
         break;
     case ActionKind::Pattern:
         TypeInto(CaughtControl("edit", 1000), action.text, "pattern box");
@@ -234,9 +360,9 @@ int main(int argc, char **argv) {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = "VennickHostSettings";
     RegisterClassA(&windowClass);
-    HWND settings = CreateWindowExA(
-        0, windowClass.lpszClassName, descriptor->name, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0,
-        int(descriptor->width), int(descriptor->height), nullptr, nullptr, windowClass.hInstance, nullptr);
+    settings = CreateWindowExA(0, windowClass.lpszClassName, descriptor->name,
+                               WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0, int(descriptor->width),
+                               int(descriptor->height), nullptr, nullptr, windowClass.hInstance, nullptr);
     if (settings == nullptr) {
         fprintf(stderr, "vennick-host: cannot open the settings window (error %lu; is there a display?)\n",
                 GetLastError());
@@ -251,12 +377,10 @@ int main(int argc, char **argv) {
     StopCatchingControls();
     panelReady = true;
     if (options.dialogLoop) UseDialogLoop(settings);
-    ShowWindow(settings, SW_SHOWNORMAL);
-    UpdateWindow(settings);
-    PumpMessages();
+    ShowSettings(true);  // as the 表示 menu shows it, with the file open
 
     for (const HostAction &action : options.actions) {
-        RunAction(action, settings);
+        RunAction(action);
         PrintNewLines();
     }
     printf("frames %d\n", int(host.clip.pictures.size()));

@@ -164,13 +164,13 @@ TEST(FocusInHost, TabGoesOnFromTheBoxThatAClickPutTheCursorIn) {
 }
 
 // A click into a box, its press and release through the host's loop, gives the box the
-// focus: the preview looks at the clip, as on the panel just opened, which knows no clip yet.
+// focus: the preview looks at the clip, which the editor changed meanwhile without a word.
 TEST(FocusInHost, PreviewSeesTheClipWhenAClickPutsTheCursorInABox) {
-    HostRun run = Host({"--frames", "100", "--texts", "--click-in", "0", "--texts", "--pattern", "5-1",
+    HostRun run = Host({"--frames", "10", "--texts", "--click-in", "0", "--texts", "--pattern", "5-1",
                         "--frames", "3", "--click-in", "6", "--texts"});
     ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(PreviewAt(run.lines, 0), "クリップ未確認。番号8個。\n1 3 5 6 7 8 9 10");
-    EXPECT_EQ(PreviewAt(run.lines, 1), "8フレームを追加。クリップ100フレーム。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(PreviewAt(run.lines, 0), "8フレームを追加。クリップ100フレーム。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(PreviewAt(run.lines, 1), "8フレームを追加。クリップ10フレーム。\n1 3 5 6 7 8 9 10");
     // The editor shortens the clip behind the panel's back; a click into the box of b.
     EXPECT_EQ(PreviewAt(run.lines, 2), "3フレームを追加。クリップ3フレーム。スキップ2個（最初は5）。\n3 2 1");
     EXPECT_TRUE(NoRefusals(run.lines));

@@ -20,6 +20,21 @@ inline Lines From(const Lines &lines, const std::string &first) {
     return Lines(start, lines.end());
 }
 
+// The lines after the host's start, which ends as it shows the settings window and tells the
+// callback so (the preview then asks whether an edit is open and its length).
+inline Lines AfterStart(const Lines &lines) {
+    Lines after = From(lines, "message WM_FILTER_CHANGE_WINDOW -> 0");
+    if (!after.empty()) after.erase(after.begin());
+    return after;
+}
+
+// The host's lines for the refresh that one of its messages brought: the callback asks whether
+// an edit is open and, as one is, the clip's length, and returns 0.
+inline Lines Refresh(const std::string &message, int frames) {
+    return {"call IsEditing() -> 1", "call GetFrameCount() -> " + std::to_string(frames),
+            "message " + message + " -> 0"};
+}
+
 inline Lines Calls(const Lines &lines) {
     Lines calls;
     for (const std::string &line : lines) {

@@ -75,12 +75,12 @@ TEST(ProductInHost, PanelStandsWhereTheMeasuredMetricsPutIt) {
 }
 
 TEST(ProductInHost, PreviewFollowsTheBoxesAndTheCommands) {
-    HostRun run = Host({"--frames", "10", "--texts", "--pattern", "1-3,0,a", "--texts", "--set", "a=20",
+    HostRun run = Host({"--open", "10", "--texts", "--pattern", "1-3,0,a", "--texts", "--set", "a=20",
                         "--texts", "--add", "--texts", "--select", "0", "4", "--delete", "--texts"});
     ASSERT_EQ(run.exitCode, 0);
-    // Built with the first text and no clip known; then typing and a number box, with the length
+    // The file just opened, with the first text; then typing and a number box, with the length
     // asked of the host; then the add and delete commands, with the length they left.
-    EXPECT_EQ(PreviewAt(run.lines, 0), "クリップ未確認。番号8個。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(PreviewAt(run.lines, 0), "8フレームを追加。クリップ10フレーム。\n1 3 5 6 7 8 9 10");
     EXPECT_EQ(PreviewAt(run.lines, 1),
               "4フレームを追加。クリップ10フレーム。スキップ1個（最初は0）。\n1 2 3 1");
     EXPECT_EQ(PreviewAt(run.lines, 2),
@@ -168,7 +168,7 @@ TEST(ProductInHost, PreviewWithoutAnOpenEditListsTheExpansionAlone) {
     HostRun run = Host({"--not-editing", "--pattern", "1-3", "--texts"});
     EXPECT_EQ(PreviewAt(run.lines, 0),
               "クリップが開かれていません（ボタンは何もしません）。番号3個。\n1 2 3");
-    for (const std::string &call : Calls(run.lines)) EXPECT_EQ(call, "call IsEditing() -> 0");
+    for (const std::string &call : Calls(AfterStart(run.lines))) EXPECT_EQ(call, "call IsEditing() -> 0");
 }
 
 TEST(ProductInHost, PreviewSeesAClipChangedMeanwhileWhenABoxGetsTheFocus) {
@@ -178,6 +178,59 @@ TEST(ProductInHost, PreviewSeesAClipChangedMeanwhileWhenABoxGetsTheFocus) {
     EXPECT_EQ(PreviewAt(run.lines, 0), "3フレームを追加。クリップ3フレーム。スキップ2個（最初は5）。\n3 2 1");
     Lines focus = {"call IsEditing() -> 1", "call GetFrameCount() -> 3", "result 1000 0"};
     EXPECT_NE(std::search(run.lines.begin(), run.lines.end(), focus.begin(), focus.end()), run.lines.end());
+}
+
+// The host's lines after its start, but the controls' texts.
+Lines Events(const Lines &lines) {
+    Lines events;
+    for (const std::string &line : AfterStart(lines)) {
+        if (line.rfind("text ", 0) != 0) events.push_back(line);
+    }
+    return events;
+}
+
+Lines Joined(std::vector<Lines> parts) {
+    Lines all;
+    for (const Lines &part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// The editor's messages about the open file and the panel's window: after each the preview
+// asks whether an edit is open and the clip's length, and nothing else, and the callback
+// returns 0; before a file closes it asks nothing and says that no edit is open.
+TEST(ProductInHost, PreviewFollowsTheOpenFileAndTheWindow) {
+    HostRun run = Host(
+        {"--open",        "50",      "--texts", "--select", "9",       "18",     "--host-delete", "--texts",
+         "--append-file", "5",       "--texts", "--close",  "--texts", "--hide", "--open",        "30",
+         "--show",        "--texts", "--hide",  "--frames", "20",      "--show", "--texts"});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(PreviewAt(run.lines, 0), "8フレームを追加。クリップ50フレーム。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(PreviewAt(run.lines, 1), "8フレームを追加。クリップ40フレーム。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(PreviewAt(run.lines, 2), "8フレームを追加。クリップ45フレーム。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(PreviewAt(run.lines, 3),
+              "クリップが開かれていません（ボタンは何もしません）。番号8個。\n1 3 5 6 7 8 9 10");
+    // A file opened while the window was hidden; and a clip changed without a word, then shown.
+    EXPECT_EQ(PreviewAt(run.lines, 4), "8フレームを追加。クリップ30フレーム。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(PreviewAt(run.lines, 5), "8フレームを追加。クリップ20フレーム。\n1 3 5 6 7 8 9 10");
+    const Lines closing = {"message WM_FILTER_FILE_CLOSE -> 0", "closed", "call IsEditing() -> 0",
+                           "message WM_FILTER_CHANGE_EDIT -> 0"};
+    EXPECT_EQ(Events(run.lines),
+              Joined({closing,
+                      {"opened 50 frames"},
+                      Refresh("WM_FILTER_FILE_OPEN", 50),
+                      Refresh("WM_FILTER_CHANGE_EDIT", 50),
+                      {"host delete 9 18"},
+                      Refresh("WM_FILTER_UPDATE", 40),
+                      {"appended 5 frames"},
+                      Refresh("WM_FILTER_FILE_UPDATE", 45),
+                      closing,
+                      {"call IsEditing() -> 0", "message WM_FILTER_CHANGE_WINDOW -> 0", "opened 30 frames"},
+                      Refresh("WM_FILTER_FILE_OPEN", 30),
+                      Refresh("WM_FILTER_CHANGE_EDIT", 30),
+                      Refresh("WM_FILTER_CHANGE_WINDOW", 30),
+                      Refresh("WM_FILTER_CHANGE_WINDOW", 30),
+                      Refresh("WM_FILTER_CHANGE_WINDOW", 20),
+                      {"frames 20", "clip " + Numbers(1, 20), "current 0", "selection 0 19"}}));
 }
 
 }  // namespace

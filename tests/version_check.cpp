@@ -65,7 +65,8 @@ int main(int argc, char **argv) {
     Check(strcmp(StringValue(info, "FileVersion"), stated) == 0, "FileVersion is the stated version");
     Check(strcmp(StringValue(info, "ProductVersion"), stated) == 0, "ProductVersion is the stated version");
     Check(strcmp(StringValue(info, "ProductName"), "Vennick") == 0, "ProductName is Vennick");
-    Check(strcmp(StringValue(info, "OriginalFilename"), "vennick.auf") == 0, "OriginalFilename is vennick.auf");
+    Check(strcmp(StringValue(info, "OriginalFilename"), "vennick.auf") == 0,
+          "OriginalFilename is vennick.auf");
     // "Vennick フレームの並びを編集するフィルタプラグイン"
     Check(
         strcmp(
