@@ -7,6 +7,7 @@
 #include "panel/preview_line.h"
 #include "panel/selection_button.h"
 #include "panel/settings_controls.h"
+#include "panel/tab_order.h"
 
 namespace {
 
@@ -75,6 +76,9 @@ int HOST_CALL FilterWindowProc(WindowHandle, unsigned message, uintptr_t wparam,
     }
     case WM_FILTER_FILE_CLOSE:  // the file is about to close: nothing to ask of it
         RefreshPreview(kClipNotOpen);
+        return 0;
+    case WM_SETFOCUS:  // the window itself got the focus, as its activation gives it: on to a control
+        FocusLastStop();
         return 0;
     default:
         return 0;  // left to the host

@@ -10,11 +10,11 @@ const char kHostUsage[] =
     "usage: vennick-host.exe [--plugin FILE] [--dialog-loop] [--watch-controls]\n"
     "                        [--frames N] [--select S E] [--current I] [--not-editing | --editing V]\n"
     "                        [--open N] [--close] [--append-file N] [--host-delete] [--undo]\n"
-    "                        [--hide] [--show]\n"
+    "                        [--hide] [--show] [--activate] [--activate-editor]\n"
     "                        [--pattern TEXT] [--set L=TEXT]...\n"
     "                        [--add] [--delete] [--click ID] [--command ID [CODE]]\n"
     "                        [--host-command ID [CODE]] [--focus N] [--click-in N]\n"
-    "                        [--type TEXT] [--tab] [--shift-tab]\n"
+    "                        [--type TEXT] [--tab] [--shift-tab] [--enter] [--print-focus]\n"
     "                        [--dump-panel] [--texts] [--screenshot FILE.bmp]\n"
     "Loads every plug-in (*.auf) in its own folder, in plugins\\ and in the folders one level inside\n"
     "plugins\\, or the FILE that --plugin names, opens the first filter's panel, runs the actions in\n"
@@ -95,6 +95,12 @@ bool ParseHostOptions(int argc, const char *const *argv, HostOptions *options, s
             action.kind = ActionKind::Undo;
         } else if (option == "--hide" || option == "--show") {
             action.kind = option == "--hide" ? ActionKind::Hide : ActionKind::Show;
+        } else if (option == "--activate" || option == "--activate-editor") {
+            action.kind = option == "--activate" ? ActionKind::Activate : ActionKind::ActivateEditor;
+        } else if (option == "--enter") {
+            action.kind = ActionKind::Enter;
+        } else if (option == "--print-focus") {
+            action.kind = ActionKind::PrintFocus;
         } else if (option == "--select") {
             action.kind = ActionKind::Select;
             ok = TakeInt(&r, "--select", &action.first) && TakeInt(&r, "--select", &action.second);

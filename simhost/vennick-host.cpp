@@ -32,6 +32,7 @@ RecordingHost host;
 size_t printedLines = 0;
 FilterDescriptor *descriptor = nullptr;
 FilterRecord record = {};
+HWND editor = nullptr;  // the editor's own window, which owns the settings window
 HWND settings = nullptr;
 bool panelReady = false;
 bool fileOpen = true;        // the host starts with a file of kDefaultFrames frames open
@@ -165,9 +166,17 @@ void Undo() {
     SendHostMessage(WM_FILTER_UPDATE);
 }
 
-// The editor's 表示 menu shows or hides the filter's window, and tells the callback.
-void ShowSettings(bool shown) {
-    ShowWindow(settings, shown ? SW_SHOWNORMAL : SW_HIDE);
+// A click on a window's title bar activates it; a top-level window that is activated gets the
+// focus itself (DefWindowProc), unless its procedure moves it on.
+void Activate(HWND window) {
+    SetActiveWindow(window);
+    PumpMessages();
+}
+
+// The editor's 表示 menu shows or hides the filter's window, and tells the callback. Shown from
+// the menu, the window is activated; hidden, it leaves the activation to the editor's window.
+void ShowSettings(int how) {
+    ShowWindow(settings, how);
     UpdateWindow(settings);
     PumpMessages();
     SendHostMessage(WM_FILTER_CHANGE_WINDOW);
@@ -270,7 +279,18 @@ void RunAction(const HostAction &action) {
         break;
     case ActionKind::Hide:
     case ActionKind::Show:
-        ShowSettings(action.kind == ActionKind::Show);
+        ShowSettings(action.kind == ActionKind::Show ? SW_SHOWNORMAL : SW_HIDE);
+        break;
+    case ActionKind::Activate:
+    case ActionKind::ActivateEditor:
+        Activate(action.kind == ActionKind::Activate ? settings : editor);
+        break;
+    case ActionKind::Enter:
+        PressEnter();
+        Say("key enter");
+        break;
+    case ActionKind::PrintFocus:
+        Say(DescribeFocus());
         break;
     case ActionKind::Pattern:
         TypeInto(CaughtControl("edit", 1000), action.text, "pattern box");
@@ -353,17 +373,24 @@ int main(int argc, char **argv) {
 
     if (!LoadFilter(options)) return 1;
 
+    // The editor's own window, and the filter's settings window, a window of its own that the
+    // editor's owns, as the editor's filter windows are: each is activated on its own.
     WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = SettingsWindowProc;
+    windowClass.lpfnWndProc = DefWindowProcA;
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = "VennickHostEditor";
+    RegisterClassA(&windowClass);
+    editor = CreateWindowExA(0, windowClass.lpszClassName, "vennick-host", WS_OVERLAPPEDWINDOW, 620, 0, 400,
+                             300, nullptr, nullptr, windowClass.hInstance, nullptr);
+    windowClass.lpfnWndProc = SettingsWindowProc;
     windowClass.lpszClassName = "VennickHostSettings";
     RegisterClassA(&windowClass);
     settings = CreateWindowExA(0, windowClass.lpszClassName, descriptor->name,
                                WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0, int(descriptor->width),
-                               int(descriptor->height), nullptr, nullptr, windowClass.hInstance, nullptr);
-    if (settings == nullptr) {
+                               int(descriptor->height), editor, nullptr, windowClass.hInstance, nullptr);
+    if (editor == nullptr || settings == nullptr) {
         fprintf(stderr, "vennick-host: cannot open the settings window (error %lu; is there a display?)\n",
                 GetLastError());
         return 1;
@@ -377,7 +404,13 @@ int main(int argc, char **argv) {
     StopCatchingControls();
     panelReady = true;
     if (options.dialogLoop) UseDialogLoop(settings);
-    ShowSettings(true);  // as the 表示 menu shows it, with the file open
+    // As the editor starts with the filter's window open as it was left: its own window active,
+    // the filter's shown beside it. No control of the panel has the focus until it is activated,
+    // so that a window another program opens meanwhile, which takes the activation, changes
+    // nothing in the panel.
+    ShowWindow(editor, SW_SHOWNORMAL);
+    PumpMessages();
+    ShowSettings(SW_SHOWNOACTIVATE);
 
     for (const HostAction &action : options.actions) {
         RunAction(action);
@@ -390,5 +423,6 @@ int main(int argc, char **argv) {
     fflush(stdout);  // now, not at exit: a process that ends badly on its way out keeps its result
     panelReady = false;
     DestroyWindow(settings);
+    DestroyWindow(editor);
     return 0;
 }

@@ -35,6 +35,26 @@ inline Lines Refresh(const std::string &message, int frames) {
             "message " + message + " -> 0"};
 }
 
+// The host's lines after its start, but the controls' texts.
+inline Lines Events(const Lines &lines) {
+    Lines events;
+    for (const std::string &line : AfterStart(lines)) {
+        if (line.rfind("text ", 0) != 0) events.push_back(line);
+    }
+    return events;
+}
+
+inline Lines Joined(const std::vector<Lines> &parts) {
+    Lines all;
+    for (const Lines &part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// The host's lines as its file closes: the callback asks nothing before, and sees no edit open
+// after.
+const Lines kFileClosing = {"message WM_FILTER_FILE_CLOSE -> 0", "closed", "call IsEditing() -> 0",
+                            "message WM_FILTER_CHANGE_EDIT -> 0"};
+
 inline Lines Calls(const Lines &lines) {
     Lines calls;
     for (const std::string &line : lines) {

@@ -180,57 +180,28 @@ TEST(ProductInHost, PreviewSeesAClipChangedMeanwhileWhenABoxGetsTheFocus) {
     EXPECT_NE(std::search(run.lines.begin(), run.lines.end(), focus.begin(), focus.end()), run.lines.end());
 }
 
-// The host's lines after its start, but the controls' texts.
-Lines Events(const Lines &lines) {
-    Lines events;
-    for (const std::string &line : AfterStart(lines)) {
-        if (line.rfind("text ", 0) != 0) events.push_back(line);
-    }
-    return events;
-}
-
-Lines Joined(std::vector<Lines> parts) {
-    Lines all;
-    for (const Lines &part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-// The editor's messages about the open file and the panel's window: after each the preview
-// asks whether an edit is open and the clip's length, and nothing else, and the callback
-// returns 0; before a file closes it asks nothing and says that no edit is open.
-TEST(ProductInHost, PreviewFollowsTheOpenFileAndTheWindow) {
-    HostRun run = Host(
-        {"--open",        "50",      "--texts", "--select", "9",       "18",     "--host-delete", "--texts",
-         "--append-file", "5",       "--texts", "--close",  "--texts", "--hide", "--open",        "30",
-         "--show",        "--texts", "--hide",  "--frames", "20",      "--show", "--texts"});
+// The editor's messages about the open file: after each the preview asks whether an edit is
+// open and the clip's length, and nothing else, and the callback returns 0; before a file
+// closes it asks nothing and says that no edit is open.
+TEST(ProductInHost, PreviewFollowsTheOpenFile) {
+    HostRun run = Host({"--open", "50", "--texts", "--select", "9", "18", "--host-delete", "--texts",
+                        "--append-file", "5", "--texts", "--close", "--texts"});
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(PreviewAt(run.lines, 0), "8フレームを追加。クリップ50フレーム。\n1 3 5 6 7 8 9 10");
     EXPECT_EQ(PreviewAt(run.lines, 1), "8フレームを追加。クリップ40フレーム。\n1 3 5 6 7 8 9 10");
     EXPECT_EQ(PreviewAt(run.lines, 2), "8フレームを追加。クリップ45フレーム。\n1 3 5 6 7 8 9 10");
     EXPECT_EQ(PreviewAt(run.lines, 3),
               "クリップが開かれていません（ボタンは何もしません）。番号8個。\n1 3 5 6 7 8 9 10");
-    // A file opened while the window was hidden; and a clip changed without a word, then shown.
-    EXPECT_EQ(PreviewAt(run.lines, 4), "8フレームを追加。クリップ30フレーム。\n1 3 5 6 7 8 9 10");
-    EXPECT_EQ(PreviewAt(run.lines, 5), "8フレームを追加。クリップ20フレーム。\n1 3 5 6 7 8 9 10");
-    const Lines closing = {"message WM_FILTER_FILE_CLOSE -> 0", "closed", "call IsEditing() -> 0",
-                           "message WM_FILTER_CHANGE_EDIT -> 0"};
-    EXPECT_EQ(Events(run.lines),
-              Joined({closing,
-                      {"opened 50 frames"},
-                      Refresh("WM_FILTER_FILE_OPEN", 50),
-                      Refresh("WM_FILTER_CHANGE_EDIT", 50),
-                      {"host delete 9 18"},
-                      Refresh("WM_FILTER_UPDATE", 40),
-                      {"appended 5 frames"},
-                      Refresh("WM_FILTER_FILE_UPDATE", 45),
-                      closing,
-                      {"call IsEditing() -> 0", "message WM_FILTER_CHANGE_WINDOW -> 0", "opened 30 frames"},
-                      Refresh("WM_FILTER_FILE_OPEN", 30),
-                      Refresh("WM_FILTER_CHANGE_EDIT", 30),
-                      Refresh("WM_FILTER_CHANGE_WINDOW", 30),
-                      Refresh("WM_FILTER_CHANGE_WINDOW", 30),
-                      Refresh("WM_FILTER_CHANGE_WINDOW", 20),
-                      {"frames 20", "clip " + Numbers(1, 20), "current 0", "selection 0 19"}}));
+    EXPECT_EQ(Events(run.lines), Joined({kFileClosing,
+                                         {"opened 50 frames"},
+                                         Refresh("WM_FILTER_FILE_OPEN", 50),
+                                         Refresh("WM_FILTER_CHANGE_EDIT", 50),
+                                         {"host delete 9 18"},
+                                         Refresh("WM_FILTER_UPDATE", 40),
+                                         {"appended 5 frames"},
+                                         Refresh("WM_FILTER_FILE_UPDATE", 45),
+                                         kFileClosing,
+                                         {"frames 0", "clip ", "current 0", "selection 0 -1"}}));
 }
 
 }  // namespace
