@@ -100,8 +100,8 @@ LRESULT CALLBACK SettingsWindowProc(HWND window, UINT message, WPARAM wparam, LP
     return DefWindowProcA(window, message, wparam, lparam);
 }
 
-// A new clip of frameCount frames, all selected, with an edit open; the lines of the clip before
-// are printed first.
+// A new clip of frameCount frames, all selected, with no undo record, IsEditing answering
+// editing; the lines of the clip before are printed first.
 void StartClip(int frameCount, int editing) {
     PrintNewLines();
     StartRecordingHost(&host, frameCount);
