@@ -27,11 +27,14 @@ if(VENNICK_WINE_TESTS)
     tests/host_preview_test.cpp
     tests/host_selection_test.cpp
     tests/host_focus_test.cpp
-    tests/host_guide_test.cpp)
+    tests/host_guide_test.cpp
+    tests/host_plugin_folders_test.cpp
+    tests/host_undo_test.cpp)
   target_link_libraries(host_integration_tests PRIVATE vennick_expand_cli GTest::gtest_main)
   target_compile_definitions(host_integration_tests PRIVATE
     VENNICK_WINE_RUN="${PROJECT_SOURCE_DIR}/scripts/wine-run.sh"
     VENNICK_HOST_EXE="${VENNICK_WIN32_DIR}/vennick-host.exe"
+    VENNICK_PLUGIN="${VENNICK_WIN32_DIR}/vennick.auf"
     VENNICK_DESCRIPTOR_CHECK="${VENNICK_WIN32_DIR}/descriptor_check.exe"
     VENNICK_VERSION_CHECK="${VENNICK_WIN32_DIR}/version_check.exe")
   # A hung Wine fails its test rather than the whole run. The cases that read where the focus

@@ -29,7 +29,8 @@ target_compile_options(vennick_objects PRIVATE ${plugin_warnings} -Os -fno-excep
 set_source_files_properties(notes/reading_notes.cpp PROPERTIES COMPILE_OPTIONS -fno-data-sections)
 
 add_library(vennick SHARED $<TARGET_OBJECTS:vennick_objects> plugin/vennick.def plugin/vennick.rc)
-set_target_properties(vennick PROPERTIES PREFIX "" OUTPUT_NAME vennick)
+# The editor loads a filter plug-in only from a file named *.auf: a DLL under that extension.
+set_target_properties(vennick PROPERTIES PREFIX "" OUTPUT_NAME vennick SUFFIX ".auf")
 target_include_directories(vennick PRIVATE ${PROJECT_BINARY_DIR}/generated)
 set_source_files_properties(plugin/vennick.rc PROPERTIES COMPILE_OPTIONS --codepage=65001)
 target_link_options(vennick PRIVATE -nostartfiles -nodefaultlibs -Wl,-e,_DllEntry@12 -Wl,--gc-sections
@@ -51,6 +52,7 @@ add_executable(vennick-host
   simhost/panel_dump.cpp
   simhost/message_loop.cpp
   simhost/own_procedures.cpp
+  simhost/plugin_folders.cpp
   simhost/screenshot.cpp
   simhost/vennick-host.cpp)
 target_include_directories(vennick-host PRIVATE ${PROJECT_SOURCE_DIR})

@@ -10,6 +10,7 @@ int AddPatternFramesReporting(const HostFunctions *host, EditHandle edit, const 
     int k = plan.items.count;
     if (k == 0) return 0;
 
+    host->SetUndo(edit);  // the host's undo then brings back no older edit into the grown clip
     host->SetFrameCount(edit, n + k);
     host->SetCurrentFrame(edit, n);
     host->SetSelection(edit, n, n + k - 1);
@@ -26,6 +27,7 @@ int DeleteSelectedFramesReporting(const HostFunctions *host, EditHandle edit, in
     if (s < 0 || s > e || e >= n) return 0;  // no selection inside the clip
     if (s == 0 && e == n - 1) return 0;      // never empty the clip
 
+    host->SetUndo(edit);  // before the first change: the host's undo brings the frames back
     int d = s;
     for (int i = e + 1; i < n; ++i) host->CopyFrame(edit, d++, i);  // downwards: read before overwritten
     host->SetFrameCount(edit, d);

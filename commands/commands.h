@@ -4,6 +4,10 @@
 #include "host/host.h"
 #include "pattern/pattern.h"
 
+// Both commands that go ahead call the host's SetUndo once, right before their first change of
+// the clip, so that the host's undo takes back their edit and no older one; a command that
+// declines calls none.
+
 // Appends at the end of the clip one copy of each frame the pattern names, in order, makes
 // the first appended frame current and selects the appended run. Items that name no frame
 // existing at the moment of their copy (0, negative, beyond the clip and the copies made

@@ -24,10 +24,13 @@ typedef int(HOST_CALL *SetFrameCountFunction)(EditHandle edit, int count);
 typedef int(HOST_CALL *CopyFrameFunction)(EditHandle edit, int destination, int source);
 typedef int(HOST_CALL *GetSelectionFunction)(EditHandle edit, int *start, int *end);
 typedef int(HOST_CALL *SetSelectionFunction)(EditHandle edit, int start, int end);
+typedef int(HOST_CALL *SetUndoFunction)(EditHandle edit);
 typedef int(HOST_CALL *ReservedFunction)(void);  // a slot the plug-in never calls
 
 // The host's function table, one pointer a slot, counted from 0. Only the return values of
-// IsEditing and GetFrameCount are used; GetSelection answers through its two pointers.
+// IsEditing and GetFrameCount are used; GetSelection answers through its two pointers. The host
+// keeps one undo record: SetUndo makes it the clip as it stands, which the host's undo writes
+// back without ever shortening the clip.
 // clang-format off
 struct HostFunctions {
     ReservedFunction        reserved0to3[4];
@@ -41,6 +44,8 @@ struct HostFunctions {
     ReservedFunction        reserved12to27[16];
     GetSelectionFunction    GetSelection;     // 28: first and last selected index, inclusive
     SetSelectionFunction    SetSelection;     // 29: selects start .. end inclusive
+    ReservedFunction        reserved30to66[37];
+    SetUndoFunction         SetUndo;          // 67: the undo record becomes the clip as it is now
 };
 // clang-format on
 
@@ -54,6 +59,23 @@ struct FilterRecord {
     InstanceHandle instance;  // 26: used when creating the panel's controls
     HostWord reserved27to34[kFilterRecordWords - 27];
 };
+
+// What the host sends the window-message callback besides the settings window's own messages,
+// each WM_USER + n, and when. A callback's result of 1 tells the host that the edit changed.
+constexpr unsigned kHostMessageBase = 0x0400;  // WM_USER
+// clang-format off
+enum FilterMessage : unsigned {
+    WM_FILTER_UPDATE        = kHostMessageBase + 100,  // a setting or the edit changed; also after a
+                                                       // callback returned 1, and after the host's undo
+    WM_FILTER_FILE_OPEN     = kHostMessageBase + 101,  // right after a file is opened
+    WM_FILTER_FILE_CLOSE    = kHostMessageBase + 102,  // right before a file is closed
+    WM_FILTER_INIT          = kHostMessageBase + 103,  // right after start
+    WM_FILTER_EXIT          = kHostMessageBase + 104,  // right before the end
+    WM_FILTER_CHANGE_WINDOW = kHostMessageBase + 110,  // the filter's window was shown or hidden
+    WM_FILTER_CHANGE_EDIT   = kHostMessageBase + 112,  // editing started or stopped
+    WM_FILTER_FILE_UPDATE   = kHostMessageBase + 114,  // the file was appended to, its audio loaded
+};
+// clang-format on
 
 // The plug-in's two callbacks, named in its descriptor. Both return 1 for done, 0 otherwise.
 typedef int(HOST_CALL *InitCallback)(FilterRecord *record);
@@ -89,8 +111,10 @@ HOST_SLOT_AT(SetFrameCount, 10);
 HOST_SLOT_AT(CopyFrame, 11);
 HOST_SLOT_AT(GetSelection, 28);
 HOST_SLOT_AT(SetSelection, 29);
+HOST_SLOT_AT(SetUndo, 67);
 #undef HOST_SLOT_AT
-static_assert(sizeof(HostFunctions) == 30 * sizeof(void *), "one pointer a slot");
+constexpr int kHostFunctionSlots = 68;  // the slots up to the last one called
+static_assert(sizeof(HostFunctions) == kHostFunctionSlots * sizeof(void *), "one pointer a slot");
 
 #define RECORD_WORD_AT(type, field, word) \
     static_assert(offsetof(type, field) == (word) * sizeof(HostWord), #type "." #field)
@@ -113,6 +137,7 @@ static_assert(sizeof(HostWord) == sizeof(void *), "a word holds a pointer");
 static_assert(sizeof(void *) == 4 && sizeof(int) == 4, "the host speaks in 32-bit words");
 static_assert(sizeof(FilterDescriptor) == 140 && offsetof(FilterDescriptor, information) == 84,
               "byte layout of the 32-bit descriptor");
-static_assert(offsetof(HostFunctions, SetSelection) == 116 && offsetof(FilterRecord, host) == 96,
+static_assert(offsetof(HostFunctions, SetSelection) == 116 && offsetof(HostFunctions, SetUndo) == 268 &&
+                  offsetof(FilterRecord, host) == 96,
               "byte layout of the 32-bit host");
 #endif

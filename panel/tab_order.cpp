@@ -3,6 +3,7 @@
 namespace {
 
 HWND tabStops[kTabStops];
+int lastStop = -1;  // the place whose control had the focus last, -1 before any had it
 
 // A control's own window procedure, which the panel keeps in the control's user data: the
 // panel created the control, so that word is the panel's.
@@ -42,6 +43,9 @@ LRESULT CALLBACK TabStopProcedure(HWND control, UINT message, WPARAM wparam, LPA
     case WM_CHAR:
         if (wparam == '\t') return 0;  // the key's character: nothing to type, nothing to beep at
         break;
+    case WM_SETFOCUS:
+        if (int stop = StopOf(control); stop >= 0) lastStop = stop;
+        break;
     default:
         break;
     }
@@ -49,6 +53,16 @@ LRESULT CALLBACK TabStopProcedure(HWND control, UINT message, WPARAM wparam, LPA
 }
 
 }  // namespace
+
+void FocusLastStop() {
+    HWND last = lastStop >= 0 ? tabStops[lastStop] : nullptr;
+    if (last == nullptr) {
+        last = tabStops[kStopPattern];
+        if (last == nullptr) return;  // no panel
+        SendMessageA(last, EM_SETSEL, 0, -1);
+    }
+    SetFocus(last);
+}
 
 void TakeTabStop(HWND control, int stop) {
     if (control == nullptr || stop < 0 || stop >= kTabStops) return;

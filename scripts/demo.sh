@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the product DLL and the simulated host editor and runs the plug-in in it, on a clip of
-# 100 frames:
+# Builds the product and the simulated host editor, copies the plug-in into the plugins folder of
+# the host's folder as a user copies it into the editor's, and runs it there, on a clip of
+# 100 frames, its panel active as a click on its window makes it (the pattern box has the focus):
 #  1. with 5 in the box of a, types (1-3)x2,a2, shows the preview line and presses the add button;
 #  2. selects frames 10 to 19, presses the selection button (a = 10, b = 19), types b-10, shows
 #     the preview and presses the add button: the selection is appended in reverse;
@@ -35,10 +36,15 @@ show_texts() {
     done
 }
 
-mkdir -p build/demo
-scripts/wine-run.sh build/win32/vennick-host.exe --frames 100 --set a=5 --pattern '(1-3)x2,a2' --texts --add \
+# The editor's folder as a user lays it out: the plug-in copied into its plugins folder, where
+# the host finds it as the editor does.
+rm -rf build/demo/editor
+mkdir -p build/demo/editor/plugins
+cp build/win32/vennick-host.exe build/demo/editor/
+cp build/win32/vennick.auf build/demo/editor/plugins/
+scripts/wine-run.sh build/demo/editor/vennick-host.exe --activate --frames 100 --set a=5 --pattern '(1-3)x2,a2' --texts --add \
     --select 9 18 --click 1003 --pattern 'b-10' --texts --add \
     --select 100 107 --delete --pattern '5から15' --texts --screenshot build/demo/panel.bmp 2>/dev/null | show_texts
 convert build/demo/panel.bmp build/demo/panel.png
 echo "The settings panel: build/demo/panel.png"
-echo "The plug-in: build/win32/vennick.dll"
+echo "The plug-in: build/win32/vennick.auf (run from build/demo/editor/plugins/vennick.auf)"

@@ -7,14 +7,18 @@
 #include "recording_host.h"
 
 const char kHostUsage[] =
-    "usage: vennick-host.exe [--plugin DLL] [--dialog-loop] [--watch-controls]\n"
+    "usage: vennick-host.exe [--plugin FILE] [--dialog-loop] [--watch-controls]\n"
     "                        [--frames N] [--select S E] [--current I] [--not-editing | --editing V]\n"
+    "                        [--open N] [--close] [--append-file N] [--host-delete] [--undo]\n"
+    "                        [--hide] [--show] [--activate] [--activate-editor]\n"
     "                        [--pattern TEXT] [--set L=TEXT]...\n"
     "                        [--add] [--delete] [--click ID] [--command ID [CODE]]\n"
     "                        [--host-command ID [CODE]] [--focus N] [--click-in N]\n"
-    "                        [--type TEXT] [--tab] [--shift-tab]\n"
+    "                        [--type TEXT] [--tab] [--shift-tab] [--enter] [--print-focus]\n"
     "                        [--dump-panel] [--texts] [--screenshot FILE.bmp]\n"
-    "Runs the actions in the order given, then prints the clip.\n";
+    "Loads every plug-in (*.auf) in its own folder, in plugins\\ and in the folders one level inside\n"
+    "plugins\\, or the FILE that --plugin names, opens the first filter's panel, runs the actions in\n"
+    "the order given, then prints the clip.\n";
 
 namespace {
 
@@ -52,6 +56,38 @@ bool TakeInt(ArgumentReader *r, const char *option, int *value) {
     return false;
 }
 
+// The actions that take no value.
+struct PlainAction {
+    const char *option;
+    ActionKind kind;
+};
+
+const PlainAction kPlainActions[] = {
+    {"--not-editing", ActionKind::Editing},
+    {"--close", ActionKind::Close},
+    {"--host-delete", ActionKind::HostDelete},
+    {"--undo", ActionKind::Undo},
+    {"--hide", ActionKind::Hide},
+    {"--show", ActionKind::Show},
+    {"--activate", ActionKind::Activate},
+    {"--activate-editor", ActionKind::ActivateEditor},
+    {"--add", ActionKind::Add},
+    {"--delete", ActionKind::Delete},
+    {"--tab", ActionKind::Tab},
+    {"--shift-tab", ActionKind::ShiftTab},
+    {"--enter", ActionKind::Enter},
+    {"--print-focus", ActionKind::PrintFocus},
+    {"--dump-panel", ActionKind::DumpPanel},
+    {"--texts", ActionKind::Texts},
+};
+
+const PlainAction *PlainActionNamed(const std::string &option) {
+    for (const PlainAction &plain : kPlainActions) {
+        if (option == plain.option) return &plain;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool ParseHostOptions(int argc, const char *const *argv, HostOptions *options, std::string *problem) {
@@ -60,7 +96,9 @@ bool ParseHostOptions(int argc, const char *const *argv, HostOptions *options, s
         std::string option = argv[r.next++];
         HostAction action = {ActionKind::Add, 0, 0, ""};
         bool ok = true;
-        if (option == "--plugin") {
+        if (const PlainAction *plain = PlainActionNamed(option)) {
+            action.kind = plain->kind;  // --not-editing: IsEditing answers 0
+        } else if (option == "--plugin") {
             if (!TakeText(&r, "--plugin", &options->plugin)) return false;
             continue;
         } else if (option == "--dialog-loop") {
@@ -69,11 +107,13 @@ bool ParseHostOptions(int argc, const char *const *argv, HostOptions *options, s
         } else if (option == "--watch-controls") {
             options->watchControls = true;
             continue;
-        } else if (option == "--frames") {
-            action.kind = ActionKind::Frames;
-            ok = TakeInt(&r, "--frames", &action.first);
+        } else if (option == "--frames" || option == "--open" || option == "--append-file") {
+            action.kind = option == "--frames" ? ActionKind::Frames
+                          : option == "--open" ? ActionKind::Open
+                                               : ActionKind::AppendFile;
+            ok = TakeInt(&r, option.c_str(), &action.first);
             if (ok && (action.first < 0 || action.first > kMaxClipFrames)) {
-                *problem = "--frames wants 0 to " + std::to_string(kMaxClipFrames) + " frames";
+                *problem = option + " wants 0 to " + std::to_string(kMaxClipFrames) + " frames";
                 ok = false;
             }
         } else if (option == "--select") {
@@ -82,8 +122,6 @@ bool ParseHostOptions(int argc, const char *const *argv, HostOptions *options, s
         } else if (option == "--current") {
             action.kind = ActionKind::Current;
             ok = TakeInt(&r, "--current", &action.first);
-        } else if (option == "--not-editing") {
-            action.kind = ActionKind::Editing;
         } else if (option == "--editing") {
             action.kind = ActionKind::Editing;
             ok = TakeInt(&r, "--editing", &action.first);
@@ -104,10 +142,6 @@ bool ParseHostOptions(int argc, const char *const *argv, HostOptions *options, s
                 ok = false;
             }
             if (ok) action.text = setting.substr(2);
-        } else if (option == "--add") {
-            action.kind = ActionKind::Add;
-        } else if (option == "--delete") {
-            action.kind = ActionKind::Delete;
         } else if (option == "--command" || option == "--host-command") {
             action.kind = option == "--command" ? ActionKind::Command : ActionKind::HostCommand;
             ok = TakeInt(&r, option.c_str(), &action.first);
@@ -132,12 +166,6 @@ bool ParseHostOptions(int argc, const char *const *argv, HostOptions *options, s
         } else if (option == "--type") {
             action.kind = ActionKind::Type;
             ok = TakeText(&r, "--type", &action.text);
-        } else if (option == "--tab" || option == "--shift-tab") {
-            action.kind = option == "--tab" ? ActionKind::Tab : ActionKind::ShiftTab;
-        } else if (option == "--dump-panel") {
-            action.kind = ActionKind::DumpPanel;
-        } else if (option == "--texts") {
-            action.kind = ActionKind::Texts;
         } else if (option == "--screenshot") {
             action.kind = ActionKind::Screenshot;
             ok = TakeText(&r, "--screenshot", &action.text);

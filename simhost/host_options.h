@@ -9,6 +9,17 @@ enum class ActionKind {
     Select,
     Current,
     Editing,
+    Open,
+    Close,
+    AppendFile,
+    HostDelete,
+    Undo,
+    Hide,
+    Show,
+    Activate,
+    ActivateEditor,
+    Enter,
+    PrintFocus,
     Pattern,
     Set,
     Add,
@@ -34,7 +45,7 @@ struct HostAction {
 };
 
 struct HostOptions {
-    std::string plugin;       // empty: the product DLL beside the host
+    std::string plugin;       // empty: every *.auf where the editor looks, the first one's panel opened
     bool dialogLoop = false;  // the message loop gives IsDialogMessage the settings window's messages first
     bool watchControls = false;  // a watch beneath each control's own window procedure
     std::vector<HostAction> actions;

@@ -11,6 +11,8 @@ constexpr LPARAM kTabPressed = 0x000F0001;
 constexpr LPARAM kTabReleased = LPARAM(0xC00F0001u);
 constexpr LPARAM kShiftPressed = 0x002A0001;
 constexpr LPARAM kShiftReleased = LPARAM(0xC02A0001u);
+constexpr LPARAM kEnterPressed = 0x001C0001;
+constexpr LPARAM kEnterReleased = LPARAM(0xC01C0001u);
 
 // Posted messages leave the thread's key state alone, which the keyboard sets as its messages
 // are read: GetKeyState(VK_SHIFT) answers from it.
@@ -56,6 +58,11 @@ int PressTab(bool shift) {
         HoldShift(false);
     }
     return tabCharacters;
+}
+
+void PressEnter() {
+    PostKey(WM_KEYDOWN, VK_RETURN, kEnterPressed);
+    PostKey(WM_KEYUP, VK_RETURN, kEnterReleased);
 }
 
 void TypeCharacters(const std::string &text) {

@@ -19,6 +19,9 @@ void PumpMessages();
 // Returns how many of those characters (WM_CHAR with a tab) the loop delivered.
 int PressTab(bool shift);
 
+// Presses Enter on the control that has the focus and releases it, as PressTab presses Tab.
+void PressEnter();
+
 // Types text into the control that has the focus, as a keyboard without an input method does
 // once TranslateMessage has made characters of its keys: one WM_CHAR a byte, queued for that
 // control and read by the loop. For ASCII text: a character of two bytes is the input method's.

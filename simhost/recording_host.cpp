@@ -2,6 +2,9 @@
 
 #include <stdio.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 RecordingHost *active = nullptr;
@@ -95,27 +98,54 @@ int HOST_CALL SetSelection(EditHandle edit, int start, int end) {
     return 1;
 }
 
+void KeepUndoRecord(RecordingHost *host) {
+    host->undo.kept = true;
+    host->undo.pictures = host->clip.pictures;
+}
+
+int HOST_CALL SetUndo(EditHandle edit) {
+    if (!Accepts(edit, "SetUndo")) return 0;
+    Record("call SetUndo()");
+    KeepUndoRecord(active);
+    return 1;
+}
+
 template <int Slot>
 int HOST_CALL Unexpected(void) {
     if (active != nullptr) Record("unexpected call of slot %d", Slot);
     return 0;
 }
 
-HostFunctions table = {
-    {Unexpected<0>, Unexpected<1>, Unexpected<2>, Unexpected<3>},
-    IsEditing,
-    {Unexpected<5>, Unexpected<6>},
-    GetFrameCount,
-    Unexpected<8>,
-    SetCurrentFrame,
-    SetFrameCount,
-    CopyFrame,
-    {Unexpected<12>, Unexpected<13>, Unexpected<14>, Unexpected<15>, Unexpected<16>, Unexpected<17>,
-     Unexpected<18>, Unexpected<19>, Unexpected<20>, Unexpected<21>, Unexpected<22>, Unexpected<23>,
-     Unexpected<24>, Unexpected<25>, Unexpected<26>, Unexpected<27>},
-    GetSelection,
-    SetSelection,
-};
+// Each reserved slot from First on says which it is when called.
+template <int First, size_t... Offsets>
+constexpr void FillUnexpected(ReservedFunction *slots, std::index_sequence<Offsets...>) {
+    ((slots[Offsets] = Unexpected<First + int(Offsets)>), ...);
+}
+
+template <int First, size_t Count>
+constexpr void FillUnexpected(ReservedFunction (&slots)[Count]) {
+    FillUnexpected<First>(slots, std::make_index_sequence<Count>());
+}
+
+constexpr HostFunctions MakeTable() {
+    HostFunctions table = {};
+    FillUnexpected<0>(table.reserved0to3);
+    table.IsEditing = IsEditing;
+    FillUnexpected<5>(table.reserved5to6);
+    table.GetFrameCount = GetFrameCount;
+    table.reserved8 = Unexpected<8>;
+    table.SetCurrentFrame = SetCurrentFrame;
+    table.SetFrameCount = SetFrameCount;
+    table.CopyFrame = CopyFrame;
+    FillUnexpected<12>(table.reserved12to27);
+    table.GetSelection = GetSelection;
+    table.SetSelection = SetSelection;
+    FillUnexpected<30>(table.reserved30to66);
+    table.SetUndo = SetUndo;
+    return table;
+}
+
+HostFunctions table = MakeTable();
 
 }  // namespace
 
@@ -126,8 +156,42 @@ void StartRecordingHost(RecordingHost *host, int frameCount) {
     host->clip.selectionStart = 0;
     host->clip.selectionEnd = frameCount - 1;
     host->isEditing = 1;
+    host->undo.kept = false;
+    host->undo.pictures.clear();
     host->log.clear();
     active = host;
+}
+
+bool DeleteHostSelection(RecordingHost *host) {
+    ClipModel &clip = host->clip;
+    int n = int(clip.pictures.size());
+    int s = clip.selectionStart;
+    int e = clip.selectionEnd;
+    if (s < 0 || s > e || e >= n || (s == 0 && e == n - 1)) return false;
+    KeepUndoRecord(host);
+    clip.pictures.erase(clip.pictures.begin() + s, clip.pictures.begin() + e + 1);
+    clip.current = std::min(s, int(clip.pictures.size()) - 1);
+    clip.selectionStart = clip.current;
+    clip.selectionEnd = clip.current;
+    return true;
+}
+
+void AppendFileFrames(RecordingHost *host, int frameCount) {
+    KeepUndoRecord(host);
+    std::vector<int> &pictures = host->clip.pictures;
+    int highest = pictures.empty() ? 0 : *std::max_element(pictures.begin(), pictures.end());
+    for (int i = 1; i <= frameCount; ++i) pictures.push_back(highest + i);
+}
+
+bool UndoFromRecord(RecordingHost *host) {
+    if (!host->undo.kept) return false;
+    const std::vector<int> &record = host->undo.pictures;
+    std::vector<int> &pictures = host->clip.pictures;
+    if (pictures.size() < record.size()) pictures.resize(record.size());
+    std::copy(record.begin(), record.end(), pictures.begin());
+    host->undo.kept = false;
+    host->undo.pictures.clear();
+    return true;
 }
 
 HostFunctions *RecordingHostFunctions() { return &table; }

@@ -1,6 +1,7 @@
-# The product DLL is PE32 for i386, under 64 KB (it is about 50, most of it the parser and the
-# rules and phrases of its reading notes: a runtime library or a table linked in by mistake would
-# show at once), exports exactly GetFilterTable and imports exactly the functions that IMPORTS lists.
+# The product DLL is PE32 for i386, named vennick.auf, under 64 KB (it is about 50, most of it the
+# parser and the rules and phrases of its reading notes: a runtime library or a table linked in by
+# mistake would show at once), exports exactly GetFilterTable under its own name and imports exactly
+# the functions that IMPORTS lists.
 execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "objdump cannot read ${DLL}")
@@ -11,6 +12,13 @@ if(NOT dump MATCHES "file format pei-i386")
 endif()
 if(NOT dump MATCHES "\nMagic[\t ]+010b")
   message(FATAL_ERROR "not PE32 (optional header magic 010b)")
+endif()
+get_filename_component(file_name ${DLL} NAME)
+if(NOT file_name STREQUAL "vennick.auf")
+  message(FATAL_ERROR "the product is ${file_name}, not vennick.auf: the editor loads filter plug-ins only as *.auf")
+endif()
+if(NOT dump MATCHES "\nName[\t ]+[0-9a-f]+ vennick\\.auf\n")
+  message(FATAL_ERROR "the export table does not name the module vennick.auf")
 endif()
 file(SIZE ${DLL} size)
 if(NOT size LESS 65536)
@@ -48,4 +56,4 @@ if(NOT imported STREQUAL expected)
   string(REPLACE ";" "\n  " imported "${imported}")
   message(FATAL_ERROR "imports are\n  ${imported}\nnot what ${IMPORTS} lists")
 endif()
-message(STATUS "PE32 i386, ${size} bytes, exports GetFilterTable only, imports what ${IMPORTS} lists")
+message(STATUS "PE32 i386, vennick.auf, ${size} bytes, exports GetFilterTable only, imports what ${IMPORTS} lists")

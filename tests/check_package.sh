@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Packs the release zip twice with RELEASE_ZIP, the second time seconds later, from copies of
 # the files with other times and permissions and under another umask, and checks that both
-# zips are the same bytes; then checks what the zip holds: exactly the DLL, the Japanese readme and the licence
-# at its top, in that order, the DLL byte-identical to the one the tests run, both texts
-# Windows text files (code page 932, CR LF).
+# zips are the same bytes; then checks what the zip holds: exactly the plug-in vennick.auf, the
+# Japanese readme and the licence at its top, in that order, and no .dll, the plug-in
+# byte-identical to the one the tests run, both texts Windows text files (code page 932, CR LF).
 # usage: check_package.sh RELEASE_ZIP DLL README LICENSE
 set -euo pipefail
 release_zip=$1
@@ -39,11 +39,11 @@ done
 [ "$offset" -gt 0 ] || fail "the zip starts with no entry"
 
 listed=$(cmake -E tar tf "$zip" | tr '\n' ' ')
-[ "$listed" = "vennick.dll vennick.txt LICENSE.txt " ] || fail "the zip holds '$listed'"
+[ "$listed" = "vennick.auf vennick.txt LICENSE.txt " ] || fail "the zip holds '$listed'"
 
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$zip")
-cmp "$work/unpacked/vennick.dll" "$dll" || fail "its vennick.dll is not the one the tests ran"
+cmp "$work/unpacked/vennick.auf" "$dll" || fail "its vennick.auf is not the one the tests ran"
 
 for text in vennick.txt LICENSE.txt; do
     file="$work/unpacked/$text"
@@ -58,4 +58,4 @@ grep -q 'Copyright (c) 2026 the Vennick authors' "$work/LICENSE.txt.utf8" || fai
 for needed in '1,3,5-10' '0.04' '9999' '10000' '7 桁' '5 文字' 'パターン追加' '選択範囲のフレーム削除' '選択→a,b' '追加予定' '免責'; do
     grep -qF "$needed" "$work/vennick.txt.utf8" || fail "the readme does not say '$needed'"
 done
-echo "the zip: vennick.dll, vennick.txt and LICENSE.txt as they should be, the same bytes from both packings"
+echo "the zip: vennick.auf, vennick.txt and LICENSE.txt as they should be, the same bytes from both packings"

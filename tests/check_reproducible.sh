@@ -13,7 +13,7 @@ tar -C "$source_dir" --exclude=./build --exclude=./.git -cf - . | tar -C "$elsew
 cd "$elsewhere/sources"
 cmake --preset win32 -B "$elsewhere/other-build" >/dev/null
 cmake --build "$elsewhere/other-build" --target vennick -j "$(nproc)" >/dev/null
-if cmp "$elsewhere/other-build/vennick.dll" "$dll"; then
+if cmp "$elsewhere/other-build/vennick.auf" "$dll"; then
     echo "the DLL built in another folder is byte-identical"
 else
     echo "the DLL built in another folder differs" >&2

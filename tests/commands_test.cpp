@@ -49,11 +49,12 @@ protected:
 
 TEST_F(Commands, AddRunsTheRoadOfOneCommandCallForCall) {
     EXPECT_EQ(Add(100, "(1-3)x2,a2", Values(5)), 1);
-    EXPECT_EQ(host.log,
-              (Lines{"call GetFrameCount() -> 100", "call SetFrameCount(108)", "call SetCurrentFrame(100)",
-                     "call SetSelection(100, 107)", "call CopyFrame(100, 0)", "call CopyFrame(101, 1)",
-                     "call CopyFrame(102, 2)", "call CopyFrame(103, 0)", "call CopyFrame(104, 1)",
-                     "call CopyFrame(105, 2)", "call CopyFrame(106, 4)", "call CopyFrame(107, 4)"}));
+    // The undo record is set right before the clip's first change.
+    EXPECT_EQ(host.log, (Lines{"call GetFrameCount() -> 100", "call SetUndo()", "call SetFrameCount(108)",
+                               "call SetCurrentFrame(100)", "call SetSelection(100, 107)",
+                               "call CopyFrame(100, 0)", "call CopyFrame(101, 1)", "call CopyFrame(102, 2)",
+                               "call CopyFrame(103, 0)", "call CopyFrame(104, 1)", "call CopyFrame(105, 2)",
+                               "call CopyFrame(106, 4)", "call CopyFrame(107, 4)"}));
     EXPECT_EQ(host.clip.pictures, Joined(Numbered(1, 100), {1, 2, 3, 1, 2, 3, 5, 5}));
     EXPECT_EQ(host.clip.current, 100);
     EXPECT_EQ(host.clip.selectionStart, 100);
@@ -72,9 +73,9 @@ TEST_F(Commands, AddSkipsItemsThatNameNoFrameYet) {
     // 0, -2 and 150 name no frame; 101 names the first appended frame, a copy of frame 1.
     EXPECT_EQ(Add(100, "0,1,101,150,5,a", Values(-2)), 1);
     EXPECT_EQ(host.log,
-              (Lines{"call GetFrameCount() -> 100", "call SetFrameCount(103)", "call SetCurrentFrame(100)",
-                     "call SetSelection(100, 102)", "call CopyFrame(100, 0)", "call CopyFrame(101, 100)",
-                     "call CopyFrame(102, 4)"}));
+              (Lines{"call GetFrameCount() -> 100", "call SetUndo()", "call SetFrameCount(103)",
+                     "call SetCurrentFrame(100)", "call SetSelection(100, 102)", "call CopyFrame(100, 0)",
+                     "call CopyFrame(101, 100)", "call CopyFrame(102, 4)"}));
     EXPECT_EQ(host.clip.pictures, Joined(Numbered(1, 100), {1, 1, 5}));
 }
 
@@ -84,6 +85,7 @@ TEST_F(Commands, AddCopiesAppendedFramesAlreadyWritten) {
     EXPECT_FALSE(LogHasRefusals(host.log));
 }
 
+// A declined command sets no undo record either: the host's undo stays the edit before.
 TEST_F(Commands, AddDeclinesWhenNothingIsLeftToAppend) {
     for (const char *pattern : {"", "x3", "0", "101", "\x97\xe1", "a"}) {
         EXPECT_EQ(Add(100, pattern, Values(-1)), 0) << pattern;
@@ -135,17 +137,50 @@ TEST_F(Commands, DeleteMovesTheLaterFramesDownOverTheSelection) {
             EXPECT_EQ(host.clip.selectionStart, 0) << c.what;
             EXPECT_EQ(host.clip.selectionEnd, c.selectionEnd) << c.what;
         } else {
-            EXPECT_EQ(host.log.size(), 2u) << c.what;  // GetSelection and GetFrameCount only
+            EXPECT_EQ(host.log.size(), 2u) << c.what;  // GetSelection and GetFrameCount only, no SetUndo
         }
     }
 }
 
+// The undo record is set after the checks, right before the first CopyFrame, or before
+// SetFrameCount where nothing stands behind the selection.
 TEST_F(Commands, DeleteCallsTheHostInOrder) {
     EXPECT_EQ(Delete(6, 1, 2), 1);
     EXPECT_EQ(host.log,
-              (Lines{"call GetSelection() -> 1 2", "call GetFrameCount() -> 6", "call CopyFrame(1, 3)",
-                     "call CopyFrame(2, 4)", "call CopyFrame(3, 5)", "call SetFrameCount(4)",
-                     "call SetCurrentFrame(0)", "call SetSelection(0, 3)"}));
+              (Lines{"call GetSelection() -> 1 2", "call GetFrameCount() -> 6", "call SetUndo()",
+                     "call CopyFrame(1, 3)", "call CopyFrame(2, 4)", "call CopyFrame(3, 5)",
+                     "call SetFrameCount(4)", "call SetCurrentFrame(0)", "call SetSelection(0, 3)"}));
+    EXPECT_EQ(Delete(6, 4, 5), 1);
+    EXPECT_EQ(host.log,
+              (Lines{"call GetSelection() -> 4 5", "call GetFrameCount() -> 6", "call SetUndo()",
+                     "call SetFrameCount(4)", "call SetCurrentFrame(3)", "call SetSelection(0, 3)"}));
+}
+
+// The host's undo after each command, as the editor's one record makes it: a delete comes back
+// exactly; an add stays, as the undo never shortens the clip, and nothing older comes back, also
+// after a delete of the host's own.
+TEST_F(Commands, HostUndoTakesBackADeleteAndLeavesAnAddAsItWas) {
+    EXPECT_EQ(Delete(10, 3, 5), 1);
+    ASSERT_TRUE(UndoFromRecord(&host));
+    EXPECT_EQ(host.clip.pictures, Numbered(1, 10));
+
+    EXPECT_EQ(Add(10, "5-1"), 1);
+    ASSERT_TRUE(UndoFromRecord(&host));
+    EXPECT_EQ(host.clip.pictures, Joined(Numbered(1, 10), {5, 4, 3, 2, 1}));
+
+    // The host's own delete of 4 to 6, then an add: the undo leaves the add's clip.
+    StartRecordingHost(&host, 10);
+    host.clip.selectionStart = 3;
+    host.clip.selectionEnd = 5;
+    ASSERT_TRUE(DeleteHostSelection(&host));
+    VariableValues values = Values();
+    EXPECT_EQ(AddPatternFrames(RecordingHostFunctions(), RecordingEditHandle(), "1,2", &values), 1);
+    std::vector<int> added = {1, 2, 3, 7, 8, 9, 10, 1, 2};
+    EXPECT_EQ(host.clip.pictures, added);
+    ASSERT_TRUE(UndoFromRecord(&host));
+    EXPECT_EQ(host.clip.pictures, added);
+    EXPECT_FALSE(UndoFromRecord(&host));  // one record, used up
+    EXPECT_FALSE(LogHasRefusals(host.log));
 }
 
 int HOST_CALL SilentGetSelection(EditHandle, int *, int *) { return 0; }
@@ -259,6 +294,11 @@ TEST_F(Commands, RandomEditsKeepTheClipWhole) {
                 }
                 ASSERT_EQ(host.clip.pictures, expected) << pattern;
                 ASSERT_EQ(result, expected.size() > before.size() ? 1 : 0) << pattern;
+                // The host's undo leaves what the add appended, and brings back nothing older.
+                if (result == 1 && Pick(0, 2) == 0) {
+                    ASSERT_TRUE(UndoFromRecord(&host));
+                    ASSERT_EQ(host.clip.pictures, expected) << pattern;
+                }
             } else {
                 int start = Pick(-2, int(before.size()) + 1);
                 int end = Pick(-2, int(before.size()) + 1);
@@ -271,6 +311,11 @@ TEST_F(Commands, RandomEditsKeepTheClipWhole) {
                 if (inside && !whole) expected.erase(expected.begin() + start, expected.begin() + end + 1);
                 ASSERT_EQ(result, inside && !whole ? 1 : 0);
                 ASSERT_EQ(host.clip.pictures, expected);
+                // The host's undo brings the deleted frames back, where they were.
+                if (result == 1 && Pick(0, 2) == 0) {
+                    ASSERT_TRUE(UndoFromRecord(&host));
+                    ASSERT_EQ(host.clip.pictures, before);
+                }
             }
             ASSERT_FALSE(LogHasRefusals(host.log)) << host.log.back();
             for (int picture : host.clip.pictures) ASSERT_TRUE(picture >= 1 && picture <= frames);

@@ -20,7 +20,7 @@ void Check(bool ok, const char *what) {
 
 int main(int argc, char **argv) {
     SetUnhandledExceptionFilter(ExitOnCrash);
-    const char *path = argc > 1 ? argv[1] : "vennick.dll";
+    const char *path = argc > 1 ? argv[1] : "vennick.auf";
     HMODULE module = LoadLibraryA(path);
     Check(module != nullptr, "the DLL loads");
     if (module == nullptr) return 1;
@@ -48,5 +48,7 @@ int main(int argc, char **argv) {
     Check(othersZero, "every other word is 0");
     Check(first->windowProc(nullptr, WM_PAINT, 0, 0, nullptr, nullptr) == 0,
           "a message other than WM_COMMAND is left to the host");
+    Check(first->windowProc(nullptr, WM_FILTER_FILE_CLOSE, 0, 0, nullptr, nullptr) == 0,
+          "a file about to close returns 0 and asks the host nothing (no record to read)");
     return failures == 0 ? 0 : 1;
 }

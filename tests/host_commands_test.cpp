@@ -11,40 +11,31 @@
 namespace {
 
 TEST(ProductInHost, DescriptorHoldsItsWordsAndTexts) {
-    HostRun run = RunProgram(VENNICK_DESCRIPTOR_CHECK, {});  // loads vennick.dll beside it
-    EXPECT_EQ(run.exitCode, 0);
-    for (const std::string &line : run.lines) EXPECT_EQ(line.rfind("ok ", 0), 0u) << line;
-    EXPECT_GE(run.lines.size(), 8u);
-}
-
-TEST(ProductInHost, VersionResourceReadsBack) {
-    HostRun run = RunProgram(VENNICK_VERSION_CHECK, {});  // reads vennick.dll beside it
+    HostRun run = RunProgram(VENNICK_DESCRIPTOR_CHECK, {});  // loads vennick.auf beside it
     EXPECT_EQ(run.exitCode, 0);
     for (const std::string &line : run.lines) EXPECT_EQ(line.rfind("ok ", 0), 0u) << line;
     EXPECT_GE(run.lines.size(), 9u);
+}
+
+TEST(ProductInHost, VersionResourceReadsBack) {
+    HostRun run = RunProgram(VENNICK_VERSION_CHECK, {});  // reads vennick.auf beside it
+    EXPECT_EQ(run.exitCode, 0);
+    for (const std::string &line : run.lines) EXPECT_EQ(line.rfind("ok ", 0), 0u) << line;
+    EXPECT_GE(run.lines.size(), 10u);
 }
 
 TEST(ProductInHost, AddButtonRunsTheRoadOfOneCommand) {
     HostRun run = Host({"--frames", "100", "--set", "a=5", "--pattern", "(1-3)x2,a2", "--texts", "--add"});
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(PreviewAt(run.lines, 0), "8フレームを追加。クリップ100フレーム。\n1 2 3 1 2 3 5 5");
-    Lines expected = {"call IsEditing() -> 1",
-                      "call GetFrameCount() -> 100",
-                      "call SetFrameCount(108)",
-                      "call SetCurrentFrame(100)",
-                      "call SetSelection(100, 107)",
-                      "call CopyFrame(100, 0)",
-                      "call CopyFrame(101, 1)",
-                      "call CopyFrame(102, 2)",
-                      "call CopyFrame(103, 0)",
-                      "call CopyFrame(104, 1)",
-                      "call CopyFrame(105, 2)",
-                      "call CopyFrame(106, 4)",
-                      "call CopyFrame(107, 4)",
-                      "result 1001 1",
-                      "frames 108",
-                      "clip " + Numbers(1, 100) + " 1 2 3 1 2 3 5 5",
-                      "current 100",
+    Lines expected = {"call IsEditing() -> 1", "call GetFrameCount() -> 100", "call SetUndo()",
+                      "call SetFrameCount(108)", "call SetCurrentFrame(100)", "call SetSelection(100, 107)",
+                      "call CopyFrame(100, 0)", "call CopyFrame(101, 1)", "call CopyFrame(102, 2)",
+                      "call CopyFrame(103, 0)", "call CopyFrame(104, 1)", "call CopyFrame(105, 2)",
+                      "call CopyFrame(106, 4)", "call CopyFrame(107, 4)", "result 1001 1",
+                      // The editor tells the filter that the edit changed; the preview looks again.
+                      "call IsEditing() -> 1", "call GetFrameCount() -> 108", "message WM_FILTER_UPDATE -> 0",
+                      "frames 108", "clip " + Numbers(1, 100) + " 1 2 3 1 2 3 5 5", "current 100",
                       "selection 100 107"};
     // Typing into the boxes sends notifications first, each answered by IsEditing and, for a
     // change, GetFrameCount for the preview line.
@@ -62,7 +53,7 @@ TEST(ProductInHost, ButtonsDoNothingUnlessIsEditingIsOne) {
                 {"--frames", "10", "--select", "2", "4", "--editing", editing, "--pattern", "1", button});
             std::string id = std::string(button) == "--add" ? "1001" : "1002";
             EXPECT_TRUE(HasLine(run.lines, "result " + id + " 0")) << editing << button;
-            for (const std::string &call : Calls(run.lines))
+            for (const std::string &call : Calls(AfterStart(run.lines)))
                 EXPECT_EQ(call, std::string("call IsEditing() -> ") + editing);
             EXPECT_TRUE(HasLine(run.lines, "clip " + Numbers(1, 10)));
         }
@@ -74,7 +65,7 @@ TEST(ProductInHost, CommandsFromOtherControlsDoNothing) {
     for (const char *id : {"0", "1005", "999"}) {
         HostRun run = Host({"--frames", "10", "--command", id, "0"});
         EXPECT_TRUE(HasLine(run.lines, std::string("result ") + id + " 0")) << id;
-        EXPECT_EQ(Calls(run.lines), Lines{"call IsEditing() -> 1"}) << id;
+        EXPECT_EQ(Calls(AfterStart(run.lines)), Lines{"call IsEditing() -> 1"}) << id;
         EXPECT_TRUE(HasLine(run.lines, "frames 10"));
     }
     // The pattern box's change (EN_CHANGE) and focus (EN_SETFOCUS) ask the clip's length for
@@ -85,7 +76,7 @@ TEST(ProductInHost, CommandsFromOtherControlsDoNothing) {
         Lines calls = {"call IsEditing() -> 1"};
         if (std::string(code) == "768" || std::string(code) == "256")
             calls.push_back("call GetFrameCount() -> 10");
-        EXPECT_EQ(Calls(run.lines), calls) << code;
+        EXPECT_EQ(Calls(AfterStart(run.lines)), calls) << code;
         EXPECT_TRUE(HasLine(run.lines, "clip " + Numbers(1, 10))) << code;
     }
 }
@@ -133,10 +124,14 @@ TEST(ProductInHost, DeleteButtonRemovesTheSelection) {
     };
     for (const Case &c : cases) {
         HostRun run = Host({"--frames", "10", "--select", c.start, c.end, "--delete"});
-        Lines tail = From(run.lines, std::string("result 1002 ") + c.result);
-        EXPECT_EQ(tail,
-                  (Lines{std::string("result 1002 ") + c.result, c.frames, c.clip, c.current, c.selection}))
-            << c.start << ".." << c.end;
+        Lines expected = {std::string("result 1002 ") + c.result};
+        if (std::string(c.result) == "1") {  // the edit changed: the editor says so, the preview looks
+            for (const std::string &line :
+                 Refresh("WM_FILTER_UPDATE", std::stoi(std::string(c.frames).substr(sizeof "frames"))))
+                expected.push_back(line);
+        }
+        expected.insert(expected.end(), {c.frames, c.clip, c.current, c.selection});
+        EXPECT_EQ(From(run.lines, expected.front()), expected) << c.start << ".." << c.end;
         EXPECT_TRUE(NoRefusals(run.lines));
     }
 }

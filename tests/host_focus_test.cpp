@@ -61,10 +61,9 @@ TEST(FocusInHost, TabAndShiftTabVisitTheControlsInReadingOrderInBothLoops) {
     std::vector<std::string> args = {"--watch-controls", "--frames", "100", "--pattern", "1-3,a"};
     for (int i = 0; i < 8; ++i)
         args.insert(args.end(), {"--set", std::string(1, char('a' + i)) + "=" + boxTexts[i]});
-    // On the panel just opened no control has the focus, and Tab leaves it so; a click into a
-    // box comes first.
-    args.insert(args.end(), {"--tab", "--focus", "0", "--texts"});
-    Lines expected = {"key tab chars=1 reached=0", "focus window"};
+    // The panel's window activated gives the pattern box the focus, and Tab goes on from it.
+    args.insert(args.end(), {"--activate", "--tab", "--focus", "0", "--texts"});
+    Lines expected = {"key tab chars=1 reached=0", "focus 1 button id=1001"};
     // Round the order forwards and back, past each end once.
     auto Press = [&](const char *key, const Stop &stop) {
         args.push_back(std::string("--") + key);
@@ -149,8 +148,7 @@ TEST(FocusInHost, PreviewSeesAClipChangedMeanwhileWhenTabEntersABox) {
     }
 }
 
-// On the panel just opened, the guide says to click into a box first: Tab and Shift+Tab then go
-// on from the box clicked, in both loops.
+// Tab and Shift+Tab go on from the box that a click put the cursor in, in both loops.
 TEST(FocusInHost, TabGoesOnFromTheBoxThatAClickPutTheCursorIn) {
     const Lines expected = {"key tab chars=1 reached=0", "focus 6 edit id=0 selection 0 0",
                             "key shift-tab chars=1 reached=0", "focus 18 edit id=0 selection 0 0"};
@@ -163,14 +161,104 @@ TEST(FocusInHost, TabGoesOnFromTheBoxThatAClickPutTheCursorIn) {
     }
 }
 
+// The panel's window activated, as the editor's menu shows it or a click on its title bar makes
+// it active, gives the focus to the control that had it last, the pattern box at first with its
+// text selected: typing and Tab work at once. Enter presses no button, wherever the focus is.
+TEST(FocusInHost, ActivatedPanelGivesTheFocusToTheControlThatHadItLast) {
+    const Lines expected = {"focus elsewhere",                      // the editor's own window is active
+                            "focus 0 edit id=1000 selection 0 10",  // 例 is one character
+                            "focus 0 edit id=1000 selection 3 3",
+                            "focus elsewhere",
+                            "focus 6 edit id=0 selection 0 0",
+                            "focus 6 edit id=0 selection 0 0",
+                            "focus 1 button id=1001",
+                            "key enter",
+                            "focus 1 button id=1001",
+                            "key tab chars=1",
+                            "focus 2 button id=1002",
+                            "key enter",
+                            "focus 0 edit id=1000 selection 3 3",
+                            "key enter"};
+    const std::vector<std::string> kArgs = {"--print-focus",
+                                            "--activate",
+                                            "--print-focus",
+                                            "--type",
+                                            "1-3",
+                                            "--print-focus",
+                                            "--focus",
+                                            "6",
+                                            "--activate-editor",
+                                            "--print-focus",
+                                            "--activate",
+                                            "--print-focus",
+                                            "--hide",
+                                            "--show",
+                                            "--print-focus",
+                                            "--focus",
+                                            "1",
+                                            "--activate-editor",
+                                            "--activate",
+                                            "--print-focus",
+                                            "--enter",
+                                            "--print-focus",
+                                            "--tab",
+                                            "--enter",
+                                            "--focus",
+                                            "0",
+                                            "--hide",
+                                            "--show",
+                                            "--print-focus",
+                                            "--enter",
+                                            "--texts"};
+    for (const std::vector<std::string> &loop : kLoops) {
+        HostRun run = HostInLoop(loop, kArgs);
+        ASSERT_EQ(run.exitCode, 0) << LoopName(loop);
+        EXPECT_EQ(KeyLines(run.lines), expected) << LoopName(loop);
+        Lines texts = TextsAt(run.lines, 0);
+        ASSERT_GT(texts.size(), kPreview) << LoopName(loop);
+        EXPECT_EQ(texts[0], "1-3") << LoopName(loop);
+        for (const std::string &line : run.lines)
+            EXPECT_NE(line.rfind("result ", 0), 0u) << LoopName(loop) << ": " << line;
+        EXPECT_TRUE(HasLine(run.lines, "clip " + Numbers(1, 100))) << LoopName(loop);
+        EXPECT_TRUE(NoRefusals(run.lines)) << LoopName(loop);
+    }
+}
+
+// The panel's window shown from the editor's menu after a file opened while it was hidden, and
+// after the clip changed without a word: the preview looks at the clip, once as the window's
+// activation gives the pattern box the focus and once on the editor's message.
+TEST(FocusInHost, PreviewFollowsTheWindowShownAgain) {
+    HostRun run = Host(
+        {"--hide", "--open", "30", "--show", "--texts", "--hide", "--frames", "20", "--show", "--texts"});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(PreviewAt(run.lines, 0), "8フレームを追加。クリップ30フレーム。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(PreviewAt(run.lines, 1), "8フレームを追加。クリップ20フレーム。\n1 3 5 6 7 8 9 10");
+    const Lines focused30 = {"call IsEditing() -> 1", "call GetFrameCount() -> 30"};
+    const Lines focused20 = {"call IsEditing() -> 1", "call GetFrameCount() -> 20"};
+    // Hidden with a box focused, the box's notification asks IsEditing, as every WM_COMMAND does.
+    EXPECT_EQ(Events(run.lines),
+              Joined({Refresh("WM_FILTER_CHANGE_WINDOW", 100),
+                      kFileClosing,
+                      {"opened 30 frames"},
+                      Refresh("WM_FILTER_FILE_OPEN", 30),
+                      Refresh("WM_FILTER_CHANGE_EDIT", 30),
+                      focused30,
+                      Refresh("WM_FILTER_CHANGE_WINDOW", 30),
+                      {"call IsEditing() -> 1"},
+                      Refresh("WM_FILTER_CHANGE_WINDOW", 30),
+                      focused20,
+                      Refresh("WM_FILTER_CHANGE_WINDOW", 20),
+                      {"frames 20", "clip " + Numbers(1, 20), "current 0", "selection 0 19"}}));
+}
+
 // A click into a box, its press and release through the host's loop, gives the box the
-// focus: the preview looks at the clip, as on the panel just opened, which knows no clip yet.
+// focus: the preview looks at the clip, which the editor changed meanwhile without a word.
 TEST(FocusInHost, PreviewSeesTheClipWhenAClickPutsTheCursorInABox) {
-    HostRun run = Host({"--frames", "100", "--texts", "--click-in", "0", "--texts", "--pattern", "5-1",
+    HostRun run = Host({"--frames", "10", "--texts", "--click-in", "0", "--texts", "--pattern", "5-1",
                         "--frames", "3", "--click-in", "6", "--texts"});
     ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(PreviewAt(run.lines, 0), "クリップ未確認。番号8個。\n1 3 5 6 7 8 9 10");
-    EXPECT_EQ(PreviewAt(run.lines, 1), "8フレームを追加。クリップ100フレーム。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(PreviewAt(run.lines, 0), "8フレームを追加。クリップ100フレーム。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(PreviewAt(run.lines, 1), "8フレームを追加。クリップ10フレーム。\n1 3 5 6 7 8 9 10");
     // The editor shortens the clip behind the panel's back; a click into the box of b.
     EXPECT_EQ(PreviewAt(run.lines, 2), "3フレームを追加。クリップ3フレーム。スキップ2個（最初は5）。\n3 2 1");
     EXPECT_TRUE(NoRefusals(run.lines));

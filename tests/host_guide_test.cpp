@@ -35,16 +35,17 @@ TEST(ProductInHost, GuideWalkThroughAddsAndTheDeleteRightAfterTakesItBack) {
     for (int n : Span(29, 2)) frames.push_back(n);
     EXPECT_EQ(PreviewAt(run.lines, 0), "58フレームを追加。クリップ100フレーム。\n" + Joined(frames));
     // 158 frames, the 58 appended selected and the first of them (the 101st) current.
-    Lines add = {"call GetFrameCount() -> 100", "call SetFrameCount(158)", "call SetCurrentFrame(100)",
-                 "call SetSelection(100, 157)"};
+    Lines add = {"call GetFrameCount() -> 100", "call SetUndo()", "call SetFrameCount(158)",
+                 "call SetCurrentFrame(100)", "call SetSelection(100, 157)"};
     for (size_t i = 0; i < frames.size(); ++i)
         add.push_back("call CopyFrame(" + std::to_string(100 + i) + ", " + std::to_string(frames[i] - 1) +
                       ")");
     EXPECT_EQ(CommandCalls(run.lines, "result 1001 1"), add);
     // The frames as before; the selection (the whole clip) and the current frame are not.
-    EXPECT_EQ(
-        From(run.lines, "result 1002 1"),
-        (Lines{"result 1002 1", "frames 100", "clip " + Numbers(1, 100), "current 99", "selection 0 99"}));
+    Lines deleted = {"result 1002 1"};
+    for (const std::string &line : Refresh("WM_FILTER_UPDATE", 100)) deleted.push_back(line);
+    deleted.insert(deleted.end(), {"frames 100", "clip " + Numbers(1, 100), "current 99", "selection 0 99"});
+    EXPECT_EQ(From(run.lines, "result 1002 1"), deleted);
     EXPECT_TRUE(NoRefusals(run.lines));
 
     HostRun twice = Host(
@@ -77,9 +78,11 @@ TEST(ProductInHost, GuideRecipesWithTheSelectionButtonDoWhatTheySay) {
     ASSERT_GT(texts.size(), kPreview);
     EXPECT_EQ(texts[kBoxA], "1");
     EXPECT_EQ(texts[kBoxB], "100");
-    EXPECT_EQ(From(reorder.lines, "result 1002 1"),
-              (Lines{"result 1002 1", "frames 100", "clip " + Numbers(51, 100) + " " + Numbers(1, 50),
-                     "current 0", "selection 0 99"}));
+    Lines deleted = {"result 1002 1"};
+    for (const std::string &line : Refresh("WM_FILTER_UPDATE", 100)) deleted.push_back(line);
+    deleted.insert(deleted.end(), {"frames 100", "clip " + Numbers(51, 100) + " " + Numbers(1, 50),
+                                   "current 0", "selection 0 99"});
+    EXPECT_EQ(From(reorder.lines, "result 1002 1"), deleted);
     EXPECT_TRUE(NoRefusals(reorder.lines));
 }
 
@@ -94,14 +97,14 @@ TEST(ProductInHost, AddButtonDoesWhatThePreviewsFirstSentenceSays) {
     };
     const std::string untouched = "clip " + Numbers(1, 10);
     const Case cases[] = {
-        // The panel just opened has not asked the clip's length, yet the button uses it.
-        {{}, "クリップ未確認。", "result 1001 1", untouched + " 1 3 5 6 7 8 9 10"},
+        // The panel shown with the file open has asked the clip's length.
+        {{}, "8フレームを追加。", "result 1001 1", untouched + " 1 3 5 6 7 8 9 10"},
         {{"--pattern", "0,11"}, "追加なし（ボタンは何もしません）。", "result 1001 0", untouched},
         {{"--pattern", ""}, "追加なし（ボタンは何もしません）。", "result 1001 0", untouched},
         {{"--pattern", "メモ"}, "追加なし（ボタンは何もしません）。", "result 1001 0", untouched},
     };
     for (const Case &c : cases) {
-        std::vector<std::string> args = {"--frames", "10"};
+        std::vector<std::string> args = {"--open", "10"};
         args.insert(args.end(), c.typed.begin(), c.typed.end());
         args.insert(args.end(), {"--texts", "--add"});
         HostRun run = Host(args);

@@ -20,6 +20,41 @@ inline Lines From(const Lines &lines, const std::string &first) {
     return Lines(start, lines.end());
 }
 
+// The lines after the host's start, which ends as it shows the settings window and tells the
+// callback so (the preview then asks whether an edit is open and its length).
+inline Lines AfterStart(const Lines &lines) {
+    Lines after = From(lines, "message WM_FILTER_CHANGE_WINDOW -> 0");
+    if (!after.empty()) after.erase(after.begin());
+    return after;
+}
+
+// The host's lines for the refresh that one of its messages brought: the callback asks whether
+// an edit is open and, as one is, the clip's length, and returns 0.
+inline Lines Refresh(const std::string &message, int frames) {
+    return {"call IsEditing() -> 1", "call GetFrameCount() -> " + std::to_string(frames),
+            "message " + message + " -> 0"};
+}
+
+// The host's lines after its start, but the controls' texts.
+inline Lines Events(const Lines &lines) {
+    Lines events;
+    for (const std::string &line : AfterStart(lines)) {
+        if (line.rfind("text ", 0) != 0) events.push_back(line);
+    }
+    return events;
+}
+
+inline Lines Joined(const std::vector<Lines> &parts) {
+    Lines all;
+    for (const Lines &part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// The host's lines as its file closes: the callback asks nothing before, and sees no edit open
+// after.
+const Lines kFileClosing = {"message WM_FILTER_FILE_CLOSE -> 0", "closed", "call IsEditing() -> 0",
+                            "message WM_FILTER_CHANGE_EDIT -> 0"};
+
 inline Lines Calls(const Lines &lines) {
     Lines calls;
     for (const std::string &line : lines) {

@@ -75,12 +75,12 @@ TEST(ProductInHost, PanelStandsWhereTheMeasuredMetricsPutIt) {
 }
 
 TEST(ProductInHost, PreviewFollowsTheBoxesAndTheCommands) {
-    HostRun run = Host({"--frames", "10", "--texts", "--pattern", "1-3,0,a", "--texts", "--set", "a=20",
+    HostRun run = Host({"--open", "10", "--texts", "--pattern", "1-3,0,a", "--texts", "--set", "a=20",
                         "--texts", "--add", "--texts", "--select", "0", "4", "--delete", "--texts"});
     ASSERT_EQ(run.exitCode, 0);
-    // Built with the first text and no clip known; then typing and a number box, with the length
+    // The file just opened, with the first text; then typing and a number box, with the length
     // asked of the host; then the add and delete commands, with the length they left.
-    EXPECT_EQ(PreviewAt(run.lines, 0), "クリップ未確認。番号8個。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(PreviewAt(run.lines, 0), "8フレームを追加。クリップ10フレーム。\n1 3 5 6 7 8 9 10");
     EXPECT_EQ(PreviewAt(run.lines, 1),
               "4フレームを追加。クリップ10フレーム。スキップ1個（最初は0）。\n1 2 3 1");
     EXPECT_EQ(PreviewAt(run.lines, 2),
@@ -89,15 +89,17 @@ TEST(ProductInHost, PreviewFollowsTheBoxesAndTheCommands) {
               "3フレームを追加。クリップ13フレーム。スキップ2個（最初は0）。\n1 2 3");
     EXPECT_EQ(PreviewAt(run.lines, 4), "3フレームを追加。クリップ8フレーム。スキップ2個（最初は0）。\n1 2 3");
     // The commands ask the host nothing more for the preview.
-    Lines add = {"call IsEditing() -> 1",    "call GetFrameCount() -> 10", "call SetFrameCount(13)",
-                 "call SetCurrentFrame(10)", "call SetSelection(10, 12)",  "call CopyFrame(10, 0)",
-                 "call CopyFrame(11, 1)",    "call CopyFrame(12, 2)",      "result 1001 1"};
+    Lines add = {"call IsEditing() -> 1",  "call GetFrameCount() -> 10", "call SetUndo()",
+                 "call SetFrameCount(13)", "call SetCurrentFrame(10)",   "call SetSelection(10, 12)",
+                 "call CopyFrame(10, 0)",  "call CopyFrame(11, 1)",      "call CopyFrame(12, 2)",
+                 "result 1001 1"};
     EXPECT_NE(std::search(run.lines.begin(), run.lines.end(), add.begin(), add.end()), run.lines.end());
-    Lines remove = {"call IsEditing() -> 1",   "call GetSelection() -> 0 4", "call GetFrameCount() -> 13",
-                    "call CopyFrame(0, 5)",    "call CopyFrame(1, 6)",       "call CopyFrame(2, 7)",
-                    "call CopyFrame(3, 8)",    "call CopyFrame(4, 9)",       "call CopyFrame(5, 10)",
-                    "call CopyFrame(6, 11)",   "call CopyFrame(7, 12)",      "call SetFrameCount(8)",
-                    "call SetCurrentFrame(0)", "call SetSelection(0, 7)",    "result 1002 1"};
+    Lines remove = {"call IsEditing() -> 1", "call GetSelection() -> 0 4", "call GetFrameCount() -> 13",
+                    "call SetUndo()",        "call CopyFrame(0, 5)",       "call CopyFrame(1, 6)",
+                    "call CopyFrame(2, 7)",  "call CopyFrame(3, 8)",       "call CopyFrame(4, 9)",
+                    "call CopyFrame(5, 10)", "call CopyFrame(6, 11)",      "call CopyFrame(7, 12)",
+                    "call SetFrameCount(8)", "call SetCurrentFrame(0)",    "call SetSelection(0, 7)",
+                    "result 1002 1"};
     EXPECT_NE(std::search(run.lines.begin(), run.lines.end(), remove.begin(), remove.end()), run.lines.end());
     EXPECT_TRUE(NoRefusals(run.lines));
 }
@@ -166,7 +168,7 @@ TEST(ProductInHost, PreviewWithoutAnOpenEditListsTheExpansionAlone) {
     HostRun run = Host({"--not-editing", "--pattern", "1-3", "--texts"});
     EXPECT_EQ(PreviewAt(run.lines, 0),
               "クリップが開かれていません（ボタンは何もしません）。番号3個。\n1 2 3");
-    for (const std::string &call : Calls(run.lines)) EXPECT_EQ(call, "call IsEditing() -> 0");
+    for (const std::string &call : Calls(AfterStart(run.lines))) EXPECT_EQ(call, "call IsEditing() -> 0");
 }
 
 TEST(ProductInHost, PreviewSeesAClipChangedMeanwhileWhenABoxGetsTheFocus) {
@@ -176,6 +178,30 @@ TEST(ProductInHost, PreviewSeesAClipChangedMeanwhileWhenABoxGetsTheFocus) {
     EXPECT_EQ(PreviewAt(run.lines, 0), "3フレームを追加。クリップ3フレーム。スキップ2個（最初は5）。\n3 2 1");
     Lines focus = {"call IsEditing() -> 1", "call GetFrameCount() -> 3", "result 1000 0"};
     EXPECT_NE(std::search(run.lines.begin(), run.lines.end(), focus.begin(), focus.end()), run.lines.end());
+}
+
+// The editor's messages about the open file: after each the preview asks whether an edit is
+// open and the clip's length, and nothing else, and the callback returns 0; before a file
+// closes it asks nothing and says that no edit is open.
+TEST(ProductInHost, PreviewFollowsTheOpenFile) {
+    HostRun run = Host({"--open", "50", "--texts", "--select", "9", "18", "--host-delete", "--texts",
+                        "--append-file", "5", "--texts", "--close", "--texts"});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(PreviewAt(run.lines, 0), "8フレームを追加。クリップ50フレーム。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(PreviewAt(run.lines, 1), "8フレームを追加。クリップ40フレーム。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(PreviewAt(run.lines, 2), "8フレームを追加。クリップ45フレーム。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(PreviewAt(run.lines, 3),
+              "クリップが開かれていません（ボタンは何もしません）。番号8個。\n1 3 5 6 7 8 9 10");
+    EXPECT_EQ(Events(run.lines), Joined({kFileClosing,
+                                         {"opened 50 frames"},
+                                         Refresh("WM_FILTER_FILE_OPEN", 50),
+                                         Refresh("WM_FILTER_CHANGE_EDIT", 50),
+                                         {"host delete 9 18"},
+                                         Refresh("WM_FILTER_UPDATE", 40),
+                                         {"appended 5 frames"},
+                                         Refresh("WM_FILTER_FILE_UPDATE", 45),
+                                         kFileClosing,
+                                         {"frames 0", "clip ", "current 0", "selection 0 -1"}}));
 }
 
 }  // namespace

@@ -64,9 +64,10 @@ TEST(ProductInHost, SelectionButtonLeavesTheBoxesAloneWhenItCannotWriteThem) {
         EXPECT_EQ(texts[kBoxA], "") << c.frames;
         EXPECT_EQ(texts[kBoxB], "") << c.frames;
         EXPECT_EQ(Shown(texts[kPreview]).rfind(c.notice, 0), 0u) << Shown(texts[kPreview]);
-        EXPECT_EQ(Calls(run.lines), (Lines{"call IsEditing() -> 1",
-                                           std::string("call GetSelection() -> ") + c.start + " " + c.end,
-                                           std::string("call GetFrameCount() -> ") + c.frames}));
+        EXPECT_EQ(
+            Calls(AfterStart(run.lines)),
+            (Lines{"call IsEditing() -> 1", std::string("call GetSelection() -> ") + c.start + " " + c.end,
+                   std::string("call GetFrameCount() -> ") + c.frames}));
         EXPECT_TRUE(HasLine(run.lines, "result 1003 0"));
     }
 
@@ -76,16 +77,17 @@ TEST(ProductInHost, SelectionButtonLeavesTheBoxesAloneWhenItCannotWriteThem) {
         HostRun other =
             Host({"--frames", "100", "--select", "9", "18", "--host-command", "1003", "0", "--texts"});
         EXPECT_TRUE(HasLine(other.lines, "result 1003 0"));
-        EXPECT_EQ(Calls(other.lines), Lines{"call IsEditing() -> 1"});
+        EXPECT_EQ(Calls(AfterStart(other.lines)), Lines{"call IsEditing() -> 1"});
         EXPECT_EQ(TextsAt(other.lines, 0).at(kBoxA), "");
     }
     {
         HostRun idle =
             Host({"--frames", "100", "--select", "9", "18", "--not-editing", "--click", "1003", "--texts"});
         EXPECT_TRUE(HasLine(idle.lines, "result 1003 0"));
-        EXPECT_EQ(Calls(idle.lines), Lines{"call IsEditing() -> 0"});
+        EXPECT_EQ(Calls(AfterStart(idle.lines)), Lines{"call IsEditing() -> 0"});
         EXPECT_EQ(TextsAt(idle.lines, 0).at(kBoxA), "");
-        EXPECT_EQ(PreviewAt(idle.lines, 0), "クリップ未確認。番号8個。\n1 3 5 6 7 8 9 10");
+        // The preview as the panel's window showed it, when an edit was open.
+        EXPECT_EQ(PreviewAt(idle.lines, 0), "8フレームを追加。クリップ100フレーム。\n1 3 5 6 7 8 9 10");
     }
 }
 

@@ -15,8 +15,8 @@ TEST(ProductInHost, PatternBoxTextIsCutAt9999Bytes) {
     std::string pattern = std::string(9998, ' ') + "23" + std::string(10000, ',');  // 20000 bytes
     HostRun run = Host({"--frames", "100", "--pattern", pattern, "--add"});
     EXPECT_EQ(CommandCalls(run.lines, "result 1001 1"),
-              (Lines{"call GetFrameCount() -> 100", "call SetFrameCount(101)", "call SetCurrentFrame(100)",
-                     "call SetSelection(100, 100)", "call CopyFrame(100, 1)"}));
+              (Lines{"call GetFrameCount() -> 100", "call SetUndo()", "call SetFrameCount(101)",
+                     "call SetCurrentFrame(100)", "call SetSelection(100, 100)", "call CopyFrame(100, 1)"}));
 }
 
 TEST(ProductInHost, NumberBoxesCountAsTheirLeadingNumber) {
@@ -25,19 +25,19 @@ TEST(ProductInHost, NumberBoxesCountAsTheirLeadingNumber) {
                         "d=123456", "--set", "e=", "--pattern", "a,c,d,e,b", "--add"});
     EXPECT_EQ(
         CommandCalls(run.lines, "result 1001 1"),
-        (Lines{"call GetFrameCount() -> 12345", "call SetFrameCount(12349)", "call SetCurrentFrame(12345)",
-               "call SetSelection(12345, 12348)", "call CopyFrame(12345, 11)", "call CopyFrame(12346, 6)",
-               "call CopyFrame(12347, 12344)", "call CopyFrame(12348, 0)"}));
+        (Lines{"call GetFrameCount() -> 12345", "call SetUndo()", "call SetFrameCount(12349)",
+               "call SetCurrentFrame(12345)", "call SetSelection(12345, 12348)", "call CopyFrame(12345, 11)",
+               "call CopyFrame(12346, 6)", "call CopyFrame(12347, 12344)", "call CopyFrame(12348, 0)"}));
     EXPECT_TRUE(NoRefusals(run.lines));
 }
 
 TEST(ProductInHost, NumberBoxReadsItsFirstFiveCharactersOfUpToTenBytes) {
     // "１２３４５６": twelve bytes, of which the box reads the first five characters.
     HostRun run = Host({"--frames", "12345", "--set", "a=１２３４５６", "--pattern", "a", "--add"});
-    EXPECT_EQ(
-        CommandCalls(run.lines, "result 1001 1"),
-        (Lines{"call GetFrameCount() -> 12345", "call SetFrameCount(12346)", "call SetCurrentFrame(12345)",
-               "call SetSelection(12345, 12345)", "call CopyFrame(12345, 12344)"}));
+    EXPECT_EQ(CommandCalls(run.lines, "result 1001 1"),
+              (Lines{"call GetFrameCount() -> 12345", "call SetUndo()", "call SetFrameCount(12346)",
+                     "call SetCurrentFrame(12345)", "call SetSelection(12345, 12345)",
+                     "call CopyFrame(12345, 12344)"}));
     EXPECT_TRUE(NoRefusals(run.lines));
 }
 

@@ -32,7 +32,7 @@ const char *StringValue(void *info, const char *name) {
 
 int main(int argc, char **argv) {
     SetUnhandledExceptionFilter(ExitOnCrash);
-    const char *path = argc > 1 ? argv[1] : "vennick.dll";
+    const char *path = argc > 1 ? argv[1] : "vennick.auf";
     static char info[8192];
     DWORD size = GetFileVersionInfoSizeA(path, nullptr);
     Check(size > 0 && size <= sizeof info && GetFileVersionInfoA(path, 0, sizeof info, info),
@@ -65,6 +65,8 @@ int main(int argc, char **argv) {
     Check(strcmp(StringValue(info, "FileVersion"), stated) == 0, "FileVersion is the stated version");
     Check(strcmp(StringValue(info, "ProductVersion"), stated) == 0, "ProductVersion is the stated version");
     Check(strcmp(StringValue(info, "ProductName"), "Vennick") == 0, "ProductName is Vennick");
+    Check(strcmp(StringValue(info, "OriginalFilename"), "vennick.auf") == 0,
+          "OriginalFilename is vennick.auf");
     // "Vennick フレームの並びを編集するフィルタプラグイン"
     Check(
         strcmp(
