@@ -13,7 +13,10 @@ std::string WithReplacements(const char *text, std::vector<const NoteReplacement
                                                         : a->replaced.bytes < b->replaced.bytes;
     });
     std::string fixed;
-    if (origin != nullptr) origin->clear();
+    if (origin != nullptr) {
+        origin->clear();
+        origin->reserve(strlen(text) + 32 * fixes.size());
+    }
     auto copy = [&](int32_t from, int32_t bytes) {
         fixed.append(text + from, size_t(bytes));
         if (origin != nullptr)

@@ -1,5 +1,7 @@
 #include "proven_fixes.h"
 
+#include <string.h>
+
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -19,8 +21,8 @@ struct Reading {
 struct Prover {
     const VariableValues *values;
     int32_t clip;
-    std::set<NoteIdentity> typed;  // the notes of the text as typed
-    std::set<NoteIdentity> fixed;  // the notes whose fixes were kept, which may not come back
+    std::vector<NoteIdentity> typed;  // the notes of the text as typed, in order
+    std::set<NoteIdentity> fixed;     // the notes whose fixes were kept, which may not come back
     ProvenFixes result;
 };
 
@@ -49,28 +51,42 @@ struct Trial {
     bool holds;
 };
 
-// The current text with the fixes of the chosen notes of its reading put in, read and judged.
+// The bytes that a replacement writes in place of those it replaces.
+int32_t WrittenBytes(const NoteReplacement &fix) {
+    int32_t digits = 0;
+    for (int32_t rest = fix.count; rest > 0; rest /= 10) ++digits;
+    return int32_t(strlen(fix.head)) + fix.kept.bytes + int32_t(strlen(fix.tail)) + digits;
+}
+
+// The current text with the fixes of the chosen notes of its reading put in, read and judged;
+// one that the pattern box could not hold fails unread.
 Trial Try(Prover *p, const std::vector<const ReadingNote *> &chosen) {
     const ProvenFixes &now = p->result;
+    Trial trial;
+    trial.holds = false;
+    int64_t bytes = int64_t(now.text.size());
+    for (const ReadingNote *note : chosen) bytes += WrittenBytes(note->fix) - note->fix.replaced.bytes;
+    if (bytes > kMaxPatternBytes) return trial;
     std::vector<const NoteReplacement *> fixes;
     for (const ReadingNote *note : chosen) fixes.push_back(&note->fix);
-    Trial trial;
     std::vector<int32_t> relative;  // to the current text
     trial.text = WithReplacements(now.text.c_str(), fixes, &relative);
+    trial.origin.reserve(relative.size() + 1);
     for (int32_t at : relative) trial.origin.push_back(at < 0 ? -1 : now.origin[size_t(at)]);
-    trial.origin.push_back(int32_t(now.text.size()));             // the end
-    trial.holds = trial.text.size() <= size_t(kMaxPatternBytes);  // the pattern box holds it
-    if (!trial.holds) return trial;
+    trial.origin.push_back(int32_t(now.text.size()));  // the end
     trial.reading = Read(p, trial.text);
-    std::set<NoteIdentity> gone = p->fixed;  // the notes that the chosen changes answer
+    trial.holds = true;
+    std::vector<NoteIdentity> answered;  // the notes that the chosen changes answer, and those before
     for (const ReadingNote *note : chosen) {
         NoteIdentity identity;
-        if (IdentityOf(*note, now.origin, &identity)) gone.insert(identity);
+        if (IdentityOf(*note, now.origin, &identity)) answered.push_back(identity);
     }
+    std::sort(answered.begin(), answered.end());
     for (const ReadingNote &note : trial.reading.notes) {
         NoteIdentity identity;
-        if (!IdentityOf(note, trial.origin, &identity) || p->typed.count(identity) == 0 ||
-            gone.count(identity) != 0) {
+        if (!IdentityOf(note, trial.origin, &identity) ||
+            !std::binary_search(p->typed.begin(), p->typed.end(), identity) ||
+            p->fixed.count(identity) != 0 || std::binary_search(answered.begin(), answered.end(), identity)) {
             trial.holds = false;
             break;
         }
@@ -78,19 +94,28 @@ Trial Try(Prover *p, const std::vector<const ReadingNote *> &chosen) {
     return trial;
 }
 
-bool Overlap(const NoteReplacement &a, const NoteReplacement &b) {
-    return a.replaced.offset < EndOf(b.replaced) && b.replaced.offset < EndOf(a.replaced);
+// Whether a replacement from offset on, of bytes bytes, overlaps any of spans, which overlap none
+// of one another and stand in the order of the text. One without bytes overlaps a replacement only
+// strictly inside it.
+bool OverlapsAny(TextSpan span, const std::vector<TextSpan> &spans) {
+    auto after = std::upper_bound(spans.begin(), spans.end(), span.offset,
+                                  [](int32_t offset, const TextSpan &s) { return offset < s.offset; });
+    if (after != spans.end() && span.bytes > 0 && after->offset < EndOf(span)) return true;
+    return after != spans.begin() && span.offset < EndOf(*(after - 1)) &&
+           (span.bytes > 0 || (after - 1)->offset < span.offset);
 }
 
-bool OverlapsAny(const ReadingNote *note, const std::vector<const ReadingNote *> &notes) {
-    for (const ReadingNote *other : notes)
-        if (Overlap(note->fix, other->fix)) return true;
-    return false;
+void Insert(TextSpan span, std::vector<TextSpan> *spans) {
+    auto at = std::upper_bound(spans->begin(), spans->end(), span.offset,
+                               [](int32_t offset, const TextSpan &s) { return offset < s.offset; });
+    spans->insert(at, span);
 }
 
-// One round's proving: the changes kept so far in the round and the trial that holds them.
+// One round's proving: the changes kept so far in the round, the places they replace, and the
+// trial that holds them.
 struct Round {
     std::vector<const ReadingNote *> kept;
+    std::vector<TextSpan> replaced;
     Trial last;
 };
 
@@ -104,6 +129,7 @@ bool Prove(Prover *p, Round *round, const std::vector<const ReadingNote *> &cand
     Trial trial = Try(p, chosen);
     if (trial.holds) {
         round->kept = chosen;
+        for (const ReadingNote *note : candidates) Insert(note->fix.replaced, &round->replaced);
         round->last = std::move(trial);
         return true;
     }
@@ -124,9 +150,16 @@ bool ProveRound(Prover *p, const Reading &reading, Round *round) {
     });
     while (!waiting.empty()) {
         std::vector<const ReadingNote *> layer, later;
+        std::vector<TextSpan> layered;
         for (const ReadingNote *note : waiting) {
-            if (OverlapsAny(note, round->kept)) continue;  // the text under it changed: next round
-            (OverlapsAny(note, layer) ? later : layer).push_back(note);
+            const TextSpan &span = note->fix.replaced;
+            if (OverlapsAny(span, round->replaced)) continue;  // the text under it changed: next round
+            if (OverlapsAny(span, layered)) {
+                later.push_back(note);
+            } else {
+                layer.push_back(note);
+                layered.push_back(span);  // in the order of the text, as waiting is
+            }
         }
         if (!Prove(p, round, layer)) return false;
         waiting = later;
@@ -144,9 +177,10 @@ ProvenFixes ProveFixes(const char *text, const VariableValues *values, int32_t c
     int32_t sure = 0;
     for (const ReadingNote &note : reading.notes) {
         NoteIdentity identity;
-        if (IdentityOf(note, p.result.origin, &identity)) p.typed.insert(identity);
+        if (IdentityOf(note, p.result.origin, &identity)) p.typed.push_back(identity);
         sure += note.fix.proposed && note.fix.sure ? 1 : 0;
     }
+    std::sort(p.typed.begin(), p.typed.end());
     p.result.budget = 1 + kReadsPerSureFix * sure;
     for (;;) {
         Round round;
