@@ -8,11 +8,14 @@
 #  3. selects the run the first add appended and presses the delete button;
 #  4. types 5から15, which the preview line notes ("through" in words), and leaves it unclicked.
 # Prints the host's log, the preview line and the boxes of a and b as the panel shows them, and
-# writes a picture of the settings panel.
+# writes a picture of the settings panel, taken in the demo's own Wine prefix, whose fonts leave
+# the boxes' text whole as Windows' own do (scripts/wine-settings.sh); README.md shows it as
+# docs/panel.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh native win32
 scripts/build-win32.sh >/dev/null
+export VENNICK_WINE=demo
 scripts/wine-env.sh start
 trap 'scripts/wine-env.sh stop' EXIT
 
@@ -45,6 +48,7 @@ cp build/win32/vennick.auf build/demo/editor/plugins/
 scripts/wine-run.sh build/demo/editor/vennick-host.exe --activate --frames 100 --set a=5 --pattern '(1-3)x2,a2' --texts --add \
     --select 9 18 --click 1003 --pattern 'b-10' --texts --add \
     --select 100 107 --delete --pattern '5から15' --texts --screenshot build/demo/panel.bmp 2>/dev/null | show_texts
-convert build/demo/panel.bmp build/demo/panel.png
+# Without the times of the conversion, so that one picture gives the same bytes.
+convert build/demo/panel.bmp -define png:exclude-chunks=date,time build/demo/panel.png
 echo "The settings panel: build/demo/panel.png"
 echo "The plug-in: build/win32/vennick.auf (run from build/demo/editor/plugins/vennick.auf)"

@@ -15,7 +15,7 @@ source_check_packages=(clang-format-14 clang-tidy-14)
 # elsewhere it leaves those runs out, and nothing installs them.
 test_tool_packages=(clang libclang-rt-14-dev libasan8 libubsan1)
 win32_packages=(g++-mingw-w64-i686 wine wine64 wine64-preloader wine32:i386 wine32-preloader:i386
-                qemu-user-static xvfb xauth imagemagick locales fonts-noto-cjk zip)
+                qemu-user-static xvfb xauth imagemagick locales fonts-noto-cjk fonts-ipafont-gothic zip)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# start: one Xvfb display, one Wine prefix in build/wine and one persistent wineserver for
-# everything that runs our Windows programs; stop: ends them. Starting twice reuses them.
+# start: one Xvfb display, one Wine prefix (build/wine, or the demo's: wine-settings.sh) and one
+# persistent wineserver for everything that runs our Windows programs; stop: ends them. Starting
+# twice reuses them.
 set -euo pipefail
 . "$(dirname "$0")/wine-settings.sh"
 state="$wine_state"
 # Names the settings that start() gives a new prefix; a prefix made with others is made anew.
-prefix_settings="unmanaged windows, no crash dialog"
+prefix_settings="unmanaged windows, no crash dialog, $wine_ui_font for the interface fonts"
 
 running() { [ -f "$state/xvfb.pid" ] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null; }
 
@@ -55,6 +56,11 @@ start() {
         # report to the crashed process's output and ends it.
         env -u DISPLAY wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
             </dev/null >>"$state/wineboot.log" 2>&1
+        # The font in place of Windows' Japanese interface fonts (wine-settings.sh says which).
+        for face in "MS UI Gothic" "MS Shell Dlg" "MS Shell Dlg 2" System; do
+            env -u DISPLAY wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "$wine_ui_font" /f \
+                </dev/null >>"$state/wineboot.log" 2>&1
+        done
         wineserver -k </dev/null >/dev/null 2>&1 || true  # writes the registry out
         echo "$prefix_settings" >"$state/prefix-ready"
     fi
