@@ -24,6 +24,7 @@ TEST(ProductInHost, VersionResourceReadsBack) {
     EXPECT_GE(run.lines.size(), 10u);
 }
 
+// Also README.md's example of use: the preview line it quotes and the clip it describes.
 TEST(ProductInHost, AddButtonRunsTheRoadOfOneCommand) {
     HostRun run = Host({"--frames", "100", "--set", "a=5", "--pattern", "(1-3)x2,a2", "--texts", "--add"});
     ASSERT_EQ(run.exitCode, 0);
