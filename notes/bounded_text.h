@@ -3,7 +3,6 @@
 #pragma once
 
 #include <stdint.h>
-#include <string.h>
 
 // bytes[0 .. length - 1], at most capacity - 1 bytes, then a NUL.
 struct BoundedText {
@@ -16,20 +15,30 @@ constexpr int kDecimalBytes = 12;  // "-2147483648" and its NUL
 
 inline bool Full(const BoundedText &text) { return text.length + 1 >= text.capacity; }
 
-// Appends as many of the count bytes as fit.
+// Ends what was written with its NUL, as every write does: for text that starts empty.
+inline void Terminate(BoundedText *text) {
+    if (text->capacity > 0) text->bytes[text->length] = '\0';
+}
+
+// Appends as many of the count bytes as fit: most are a few, which a loop copies sooner than a call.
 inline void Put(BoundedText *text, const char *bytes, int32_t count) {
-    if (text->capacity <= 0) return;
     int32_t room = text->capacity - 1 - text->length;
     if (count > room) count = room;
-    if (count > 0) {
-        memcpy(text->bytes + text->length, bytes, size_t(count));
-        text->length += count;
-    }
+    if (count <= 0) return;
+    char *to = text->bytes + text->length;
+    for (int32_t i = 0; i < count; ++i) to[i] = bytes[i];
+    text->length += count;
     text->bytes[text->length] = '\0';
 }
 
+// Appends a NUL-terminated text, as much of it as fits.
 inline void PutText(BoundedText *text, const char *nulTerminated) {
-    Put(text, nulTerminated, int32_t(strlen(nulTerminated)));
+    int32_t length = text->length;
+    for (; *nulTerminated != '\0' && length + 1 < text->capacity; ++nulTerminated)
+        text->bytes[length++] = *nulTerminated;
+    if (length == text->length) return;
+    text->length = length;
+    text->bytes[length] = '\0';
 }
 
 // Appends value in ASCII digits, a '-' first when it is negative: the product carries no

@@ -26,7 +26,7 @@ TextSpan ShownPart(const char *text, TextSpan span, int limit, bool *cut) {
 
 int NamedCharacters(const char *text, TextSpan span, char *out, int capacity) {
     BoundedText o = {out, capacity, 0};
-    Put(&o, "", 0);
+    Terminate(&o);
     for (int32_t i = 0, bytes = 0; i < span.bytes; i += bytes) {
         const char *at = text + span.offset + i;
         bytes = CharBytes(at, span.bytes - i);
@@ -57,14 +57,14 @@ int WordBoxes(const char *text, TextSpan word, int32_t boxes[kWordBoxes], bool *
 
 int WriteReplacementText(const char *text, const NoteReplacement &fix, char *out, int capacity) {
     BoundedText o = {out, capacity, 0};
-    Put(&o, "", 0);
+    Terminate(&o);
     PutReplacement(&o, text, fix);
     return o.length;
 }
 
 int WriteShownFixed(const char *text, const ReadingNote &note, char *out, int capacity) {
     BoundedText o = {out, capacity, 0};
-    Put(&o, "", 0);
+    Terminate(&o);
     const NoteReplacement &fix = note.fix;
     int32_t end = note.shown.offset + note.shown.bytes;
     Put(&o, text + note.shown.offset, fix.replaced.offset - note.shown.offset);

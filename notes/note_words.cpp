@@ -92,7 +92,7 @@ void Fill(BoundedText *out, const char *phrase, int bytes, const Filling &f, int
 int FillPhrase(const char *phrase, const NoteParts &parts, const NoteLanguage &language, char *out,
                int capacity) {
     BoundedText o = {out, capacity, 0};
-    Put(&o, "", 0);
+    Terminate(&o);
     Filling f = {&parts, &language, "", 0};
     Fill(&o, phrase, int(strlen(phrase)), f, 2);
     return o.length;

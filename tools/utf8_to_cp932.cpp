@@ -121,7 +121,7 @@ Utf8Verdict PutConverted(Converters *converters, const char *sequence, int bytes
 }  // namespace
 
 void CopyBytes(TextSource *source, BoundedText *sink) {
-    Put(sink, "", 0);
+    Terminate(sink);
     for (int c; !Full(*sink) && (c = NextByte(source)) != kEnd;) {
         char byte = char(c);
         Put(sink, &byte, 1);
@@ -129,7 +129,7 @@ void CopyBytes(TextSource *source, BoundedText *sink) {
 }
 
 Utf8Conversion ConvertUtf8ToCp932(TextSource *source, BoundedText *sink, const Utf8Reading &reading) {
-    Put(sink, "", 0);
+    Terminate(sink);
     Utf8Conversion conversion = {};
     Converters converters = {&reading, iconv_t(-1), iconv_t(-1), false, 0};
     // A character is read whole or not at all, and only while the sink takes bytes.
