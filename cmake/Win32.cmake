@@ -1,6 +1,6 @@
 # 32-bit Windows: the product DLL, the simulated host editor that runs it, and the release zip.
 enable_language(RC)
-set(plugin_warnings -Wall -Wextra -Wpedantic)
+set(plugin_warnings -Wall -Wextra -Wpedantic -Werror=switch)
 
 configure_file(plugin/vennick_version.h.in generated/vennick_version.h @ONLY)
 

@@ -48,6 +48,11 @@ void NoteCountOfRangeEnd(const NoteContext &c, int32_t i) {
     Keep(c, note);
 }
 
+// The phrase of a count of a range's end: the range named, with its fix, or not.
+int VariantOfCountOfRangeEnd(const char * /*text*/, const ReadingNote &note, NoteParts * /*parts*/) {
+    return note.other.bytes > 0 && note.fix.proposed ? kRangeCountNamed : kRangeCountUnnamed;
+}
+
 // a,5: a number read as a letter's count though something stands between, which a count right
 // behind the letter would make a frame number, unless that appends the same.
 void NoteCountWithoutMark(const NoteContext &c, int32_t i) {
@@ -70,6 +75,11 @@ void NoteCountWithoutMark(const NoteContext &c, int32_t i) {
     // would part from it, or before the number.
     note.fix.sure = !GluedBehind(c, letter) && !GluedBefore(c, i);
     Keep(c, note);
+}
+
+// The phrase of a letter's count apart from it: of the letter's value, or of a range's last number.
+int VariantOfCountWithoutMark(const char * /*text*/, const ReadingNote &note, NoteParts * /*parts*/) {
+    return note.item.bytes > 0 ? kCountOfRangeEnd : kCountOfLetter;
 }
 
 // x2 first: a count with nothing before it, which repeats the initial 0.

@@ -124,3 +124,14 @@ void NoteCountInWords(const NoteContext &c, int32_t i) {
     CountWordFix(c, first, i, n, &note);
     Keep(c, note);
 }
+
+// The phrase of a count in words: behind digits or kanji numerals, and what its fix repeats.
+int VariantOfCountInWords(const char *text, const ReadingNote &note, NoteParts * /*parts*/) {
+    int variant = kCountWordsNoFix;
+    if (note.fix.proposed) {
+        variant = note.fix.head[0] == '('   ? kCountWordsRange
+                  : note.fix.head[0] == 'x' ? kCountWordsGroup
+                                            : kCountWordsNumber;
+    }
+    return StartsWithDigit(text, note.text) ? variant : variant + kKanjiCountRange;
+}

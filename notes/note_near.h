@@ -54,11 +54,15 @@ constexpr ByteClass ClassOfReading(TokenReading reading) {
     case kReadOpened:
     case kReadOpenIgnored:
         return kByteOpen;
+    case kReadClosedGroup:
+    case kReadClosedEmpty:
+    case kReadClosedNothing:
+    case kReadCloseIgnored:
+        return kByteClose;
     case kReadEnd:
         return kByteEnd;
-    default:
-        return kByteClose;
     }
+    return kByteEnd;  // no reading comes here: the compiler names one that the cases miss
 }
 
 // What stands around token i, read as kReading, as far as its class asks: the first and the

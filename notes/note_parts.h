@@ -27,43 +27,9 @@ enum NoteAdvice {
     kAdviceRemove,  // deleted: the characters that the fix takes away
 };
 
-// The variants of the kinds whose phrases say more than one thing.
-enum NoteVariant {
-    kOnlyPhrase = 0,
-    kWordOneBox = 0,  // word letters: one box, boxes, either with the count mark x, or x alone
-    kWordBoxList,
-    kWordOneBoxAndMark,
-    kWordBoxListAndMark,
-    kWordMarkOnly,
-    kCountWordsRange = 0,  // count in words, behind digits or kanji: brackets round the range, x
-    kCountWordsGroup,      // behind the group, x behind the number, or none of them
-    kCountWordsNumber,
-    kCountWordsNoFix,
-    kKanjiCountRange,
-    kKanjiCountGroup,
-    kKanjiCountNumber,
-    kKanjiCountNoFix,
-    kRangeCountNamed = 0,  // count of a range's end: the range named and bracketed, or not
-    kRangeCountUnnamed,
-    kCountOfLetter = 0,  // count without a mark: of the letter's value, or of a range's last number
-    kCountOfRangeEnd,
-    kThroughToNumber = 0,  // through: to a number, which makes a range, or to a letter, which does not
-    kThroughToLetter,
-};
-
-// How many variants each kind's phrases have.
-inline constexpr int kNoteVariants[kNoteKinds] = {5, 1, 1, 1, 8, 1, 1, 2, 1, 1, 1, 1, 1,
-                                                  2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-static_assert(kNoteVariants[kNoteWordLetters] == kWordMarkOnly + 1 &&
-                  kNoteVariants[kNoteCountInWords] == kKanjiCountNoFix + 1 &&
-                  kNoteVariants[kNoteThroughInWords] == kThroughToLetter + 1 &&
-                  kNoteVariants[kNoteCountOfRangeEnd] == kRangeCountUnnamed + 1 &&
-                  kNoteVariants[kNoteCountWithoutMark] == kCountOfRangeEnd + 1,
-              "each kind's variants counted");
-
 struct NoteParts {
     ReadingNoteKind kind;
-    int variant;
+    int variant;          // of the kind's phrases (notes/note_kind_list.h)
     NotePart text;        // the characters concerned
     NotePart other;       // what the note names beside them
     NotePart around;      // from the first of the two to the end of the other (カット1)
@@ -102,6 +68,9 @@ int NamedCharacters(const char *text, TextSpan span, char *out, int capacity);
 // The boxes whose letters a to h the word holds, each once in the order first typed, and in
 // *countMark whether an x stands among its letters. Returns how many boxes.
 int WordBoxes(const char *text, TextSpan word, int32_t boxes[kWordBoxes], bool *countMark);
+
+// Whether the first character of span is a digit, of either width.
+bool StartsWithDigit(const char *text, TextSpan span);
 
 // Whether the replacement takes characters away and puts nothing in their place.
 inline bool IsDeletion(const NoteReplacement &fix) {

@@ -1,35 +1,22 @@
-// Each kind's rule: one function that reads the record at a token where its kind may start,
-// and keeps the kind's notes. Internal to the notes; notes/note_kinds.cpp lists them.
+// Each kind's rule, one function that reads the record at a token where its kind may start and
+// keeps the kind's notes, and for a kind whose phrases say more than one thing the function that
+// tells which: declared here from the one list of kinds (notes/note_kind_list.h). Internal to
+// the notes.
 #pragma once
 
 #include <stdint.h>
 
+#include "note_kind_list.h"
+#include "note_parts.h"
 #include "record_view.h"
 
 using NoteRule = void (*)(const NoteContext &c, int32_t token);
 
-void NoteWordLetters(const NoteContext &c, int32_t token);
-void NoteLetterInWord(const NoteContext &c, int32_t token);
-void NoteNumberInWord(const NoteContext &c, int32_t token);
-void NoteCountInWords(const NoteContext &c, int32_t token);
-void NoteKanaForLetter(const NoteContext &c, int32_t token);
-void NoteDashNotRangeMark(const NoteContext &c, int32_t token);
-void NoteRangeAcrossWord(const NoteContext &c, int32_t token);
-void NoteRangeMarkBehindWord(const NoteContext &c, int32_t token);
-void NoteRangeEndsAtLetter(const NoteContext &c, int32_t token);
-void NoteRangeWithoutEnd(const NoteContext &c, int32_t token);
-void NoteCountOfRangeEnd(const NoteContext &c, int32_t token);
-void NoteCountWithoutMark(const NoteContext &c, int32_t token);
-void NoteCountOfNothing(const NoteContext &c, int32_t token);
-void NoteNumberBehindBracket(const NoteContext &c, int32_t token);
-void NoteQuestionMark(const NoteContext &c, int32_t token);
-void NoteCloseWithoutGroup(const NoteContext &c, int32_t token);
-void NoteNumberBeforeLatinWord(const NoteContext &c, int32_t token);
-void NoteThroughInWords(const NoteContext &c, int32_t token);
-void NoteRangeMarkBetweenRanges(const NoteContext &c, int32_t token);
-void NoteLetterCountOfGroup(const NoteContext &c, int32_t token);
-void NoteCountBeforeGroup(const NoteContext &c, int32_t token);
-void NoteSeparatorBeforeCount(const NoteContext &c, int32_t token);
-void NoteFramesF(const NoteContext &c, int32_t token);
-void NoteTimeCode(const NoteContext &c, int32_t token);
-void NoteNumberPastClip(const NoteContext &c, int32_t token);
+// The variant of the kind's phrases that a note of text takes; it may resolve parts it reads.
+using NoteVariantOf = int (*)(const char *text, const ReadingNote &note, NoteParts *parts);
+
+#define VENNICK_DECLARE_RULE(kind, rule, variantOf, ...) \
+    void rule(const NoteContext &c, int32_t token);      \
+    int variantOf(const char *text, const ReadingNote &note, NoteParts *parts);
+VENNICK_NOTE_KINDS(VENNICK_DECLARE_RULE)
+#undef VENNICK_DECLARE_RULE

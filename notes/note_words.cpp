@@ -2,48 +2,24 @@
 
 #include <string.h>
 
+#include "bounded_text.h"
 #include "pattern/cp932_chars.h"
 
 namespace {
 
-// The phrase being written; what would not fit is dropped.
-struct Out {
-    char *text;
-    int length;
-    int capacity;
-};
-
-void Put(Out *out, const char *bytes, int count) {
-    for (int i = 0; i < count && out->length + 1 < out->capacity; ++i) out->text[out->length++] = bytes[i];
-}
-
-void Put(Out *out, const char *text) { Put(out, text, int(strlen(text))); }
-
-void PutNumber(Out *out, int32_t number) {
-    char digits[12];
-    int length = 0;
-    uint32_t rest = number < 0 ? 0u - uint32_t(number) : uint32_t(number);
-    do {
-        digits[length++] = char('0' + rest % 10);
-        rest /= 10;
-    } while (rest > 0);
-    if (number < 0) Put(out, "-", 1);
-    while (length > 0) Put(out, &digits[--length], 1);
-}
-
-void PutPart(Out *out, const NotePart &part, const NoteLanguage &language) {
+void PutPart(BoundedText *out, const NotePart &part, const NoteLanguage &language) {
     Put(out, part.bytes, part.length);
-    if (part.cut) Put(out, language.ellipsis);
+    if (part.cut) PutText(out, language.ellipsis);
 }
 
-void PutBox(Out *out, int32_t box) {
+void PutBox(BoundedText *out, int32_t box) {
     char letter = char('a' + box);
     Put(out, &letter, 1);
 }
 
-void PutBoxes(Out *out, const NoteParts &parts, const NoteLanguage &language) {
+void PutBoxes(BoundedText *out, const NoteParts &parts, const NoteLanguage &language) {
     for (int32_t i = 0; i < parts.boxCount; ++i) {
-        if (i > 0) Put(out, i + 1 == parts.boxCount ? language.boxLast : language.boxBetween);
+        if (i > 0) PutText(out, i + 1 == parts.boxCount ? language.boxLast : language.boxBetween);
         PutBox(out, parts.boxes[i]);
     }
 }
@@ -55,7 +31,7 @@ struct Filling {
     int conditionBytes;
 };
 
-void Fill(Out *out, const char *phrase, int bytes, const Filling &f, int depth);
+void Fill(BoundedText *out, const char *phrase, int bytes, const Filling &f, int depth);
 
 // Whether name[0 .. length - 1] is word, or with prefix, starts with it.
 bool Names(const char *name, int length, const char *word, bool prefix = false) {
@@ -66,7 +42,7 @@ bool Names(const char *name, int length, const char *word, bool prefix = false) 
 }
 
 // The place named name[0 .. length - 1]: a part, a number, or an advice with its condition.
-void PutPlace(Out *out, const char *name, int length, const Filling &f, int depth) {
+void PutPlace(BoundedText *out, const char *name, int length, const Filling &f, int depth) {
     const NoteParts &p = *f.parts;
     auto is = [&](const char *word) { return Names(name, length, word); };
     if (is("text")) PutPart(out, p.text, *f.language);
@@ -75,8 +51,8 @@ void PutPlace(Out *out, const char *name, int length, const Filling &f, int dept
     if (is("itemAround")) PutPart(out, p.itemAround, *f.language);
     if (is("fixed")) PutPart(out, p.fixed, *f.language);
     if (is("deleted")) PutPart(out, p.deleted, *f.language);
-    if (is("number")) PutNumber(out, p.number);
-    if (is("count")) PutNumber(out, p.count);
+    if (is("number")) PutDecimal(out, p.number);
+    if (is("count")) PutDecimal(out, p.count);
     if (is("box") && p.box >= 0) PutBox(out, p.box);
     if (is("boxes")) PutBoxes(out, p, *f.language);
     if (is("condition") && depth > 0) Fill(out, f.condition, f.conditionBytes, f, depth - 1);
@@ -91,7 +67,7 @@ void PutPlace(Out *out, const char *name, int length, const Filling &f, int dept
 
 // Copies phrase a character at a time, each {NAME} filled in; depth bounds the places filled
 // within places (an advice's condition).
-void Fill(Out *out, const char *phrase, int bytes, const Filling &f, int depth) {
+void Fill(BoundedText *out, const char *phrase, int bytes, const Filling &f, int depth) {
     for (int i = 0; i < bytes;) {
         int length = CharBytes(phrase + i, bytes - i);
         if (length == 1 && phrase[i] == '{') {
@@ -115,9 +91,9 @@ void Fill(Out *out, const char *phrase, int bytes, const Filling &f, int depth) 
 
 int FillPhrase(const char *phrase, const NoteParts &parts, const NoteLanguage &language, char *out,
                int capacity) {
-    Out o = {out, 0, capacity};
+    BoundedText o = {out, capacity, 0};
+    Terminate(&o);
     Filling f = {&parts, &language, "", 0};
     Fill(&o, phrase, int(strlen(phrase)), f, 2);
-    if (capacity > 0) out[o.length] = '\0';
     return o.length;
 }

@@ -5,7 +5,7 @@
 
 #include <stdint.h>
 
-#include "note_kind.h"
+#include "note_kinds.h"
 #include "note_parts.h"
 
 // A phrase of a kind: in its places, {text} {other} {around} {itemAround} {number} {count} {box}
@@ -30,14 +30,14 @@ struct NoteLanguage {
 template <int kRows>
 constexpr bool EveryKindHasWords(const NotePhraseRow (&rows)[kRows]) {
     for (int kind = 0; kind < kNoteKinds; ++kind) {
-        for (int variant = 0; variant < kNoteVariants[kind]; ++variant) {
+        for (int variant = 0; variant < kNoteKindTable[kind].variants; ++variant) {
             int found = 0;
             for (const NotePhraseRow &row : rows) found += row.kind == kind && row.variant == variant ? 1 : 0;
             if (found != 1) return false;
         }
     }
     for (const NotePhraseRow &row : rows)
-        if (row.variant < 0 || row.variant >= kNoteVariants[row.kind]) return false;
+        if (row.variant < 0 || row.variant >= kNoteKindTable[row.kind].variants) return false;
     return true;
 }
 

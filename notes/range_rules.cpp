@@ -158,3 +158,8 @@ void NoteThroughInWords(const NoteContext &c, int32_t i) {
     note.fix.sure = true;
     Keep(c, note);
 }
+
+// The phrase of a "through": to a number, which makes a range, or to a letter, which does not.
+int VariantOfThroughInWords(const char *text, const ReadingNote &note, NoteParts * /*parts*/) {
+    return StartsWithDigit(text, note.other) ? kThroughToNumber : kThroughToLetter;
+}

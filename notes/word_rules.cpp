@@ -74,6 +74,16 @@ void NoteWordLetters(const NoteContext &c, int32_t i) {
     Keep(c, note);
 }
 
+// The phrase of a word's note: the boxes it names, one or more, with the count mark x or without,
+// or the count mark alone.
+int VariantOfWordLetters(const char *text, const ReadingNote &note, NoteParts *parts) {
+    bool countMark = false;
+    parts->boxCount = WordBoxes(text, note.text, parts->boxes, &countMark);
+    if (parts->boxCount == 0) return kWordMarkOnly;
+    if (countMark) return parts->boxCount == 1 ? kWordOneBoxAndMark : kWordBoxListAndMark;
+    return parts->boxCount == 1 ? kWordOneBox : kWordBoxList;
+}
+
 // Aメロ, サビB: one letter a to h glued to a word, named with the word around it.
 void NoteLetterInWord(const NoteContext &c, int32_t i) {
     if (!StartsLatinRun(c, i) || IsLatin(c, i + 1)) return;

@@ -4,7 +4,7 @@
 
 #include "commands/add_plan.h"
 #include "pattern/cp932_chars.h"
-#include "decimal_text.h"
+#include "notes/bounded_text.h"
 #include "note_phrase.h"
 #include "pattern/number_box.h"
 
@@ -69,24 +69,18 @@ bool NewLine(Writer *w) {
 
 bool IsLastLine(const Writer *w) { return w->line == w->layout.lines - 1; }
 
-// One sentence of the summary, built from texts and numbers.
+// One sentence of the summary, built from texts and numbers; the phrases here stay far below
+// its bytes.
 struct Phrase {
-    char text[kPhraseBytes];
-    int length;
+    char text[kPhraseBytes + 1];
+    BoundedText words;
 };
 
-void Add(Phrase *phrase, const char *text) {
-    int bytes = int(strlen(text));
-    if (phrase->length + bytes > kPhraseBytes) return;  // the phrases here stay far below
-    memcpy(phrase->text + phrase->length, text, size_t(bytes));
-    phrase->length += bytes;
-}
+void Start(Phrase *phrase) { phrase->words = BoundedText{phrase->text, int32_t(sizeof phrase->text), 0}; }
 
-void AddNumber(Phrase *phrase, int32_t number) {
-    char digits[kDecimalBytes];
-    WriteDecimal(number, digits);
-    Add(phrase, digits);
-}
+void Add(Phrase *phrase, const char *text) { PutText(&phrase->words, text); }
+
+void AddNumber(Phrase *phrase, int32_t number) { PutDecimal(&phrase->words, number); }
 
 // Lays characters out from where the text stands, broken between characters, the one loop of
 // the preview's words. Where they do not fit the lines, nothing more is written; cut, a text
@@ -115,8 +109,8 @@ void PutCharacters(Writer *w, const char *text, int length, bool cut) {
 // the current line if it fits there, else on the next; one wider than a line fills lines.
 void PutPhrase(Writer *w, Phrase *phrase) {
     Add(phrase, kFullStop);
-    int length = phrase->length;
-    phrase->length = 0;
+    int length = phrase->words.length;
+    Start(phrase);
     if (w->outOfRoom) return;
     int width = 0;
     for (int i = 0, bytes = 0; i < length; i += bytes) {
@@ -172,7 +166,7 @@ void PutNumbers(Writer *w, const FrameList *items) {
 
 void PutNotice(Writer *w, PreviewNotice notice) {
     Phrase phrase;
-    phrase.length = 0;
+    Start(&phrase);
     if (notice.kind == kNoticeSelectionOutsideClip) {
         Add(&phrase, kSelectionOutside);
         PutPhrase(w, &phrase);
@@ -190,7 +184,7 @@ void PutNotice(Writer *w, PreviewNotice notice) {
 // clip assumed and the items skipped, in that order.
 void PutSummary(Writer *w, const AddPlan *plan, int clip) {
     Phrase phrase;
-    phrase.length = 0;
+    Start(&phrase);
     if (clip >= 0 && plan->items.count > 0) {
         AddNumber(&phrase, plan->items.count);
         Add(&phrase, kAppended);
@@ -236,12 +230,13 @@ const int kNumberRowsKept = 2;
 void PutFirstNote(Writer *w, const char *pattern, const ReadingNotes *notes, bool numbersFollow) {
     if (notes->kept == 0 || w->outOfRoom || (w->used > 0 && !NewLine(w))) return;
     Phrase phrase;
-    phrase.length = WriteNotePhrase(pattern, notes->notes[0], notes->total - 1, phrase.text);
+    Start(&phrase);
+    phrase.words.length = WriteNotePhrase(pattern, notes->notes[0], notes->total - 1, phrase.text);
     Add(&phrase, kFullStop);
     int lines = w->layout.lines;
     bool keepRows = numbersFollow && lines - w->line > kNumberRowsKept;  // this line and those after it
     if (keepRows) w->layout.lines = lines - kNumberRowsKept;
-    PutCharacters(w, phrase.text, phrase.length, true);
+    PutCharacters(w, phrase.text, phrase.words.length, true);
     w->layout.lines = lines;
     if (keepRows) w->outOfRoom = false;  // the rows kept are the numbers'
 }

@@ -1,6 +1,6 @@
 #include "selection_button.h"
 
-#include "decimal_text.h"
+#include "notes/bounded_text.h"
 #include "preview_line.h"
 #include "settings_controls.h"
 #include "tab_order.h"

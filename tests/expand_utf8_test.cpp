@@ -99,7 +99,7 @@ TEST(ExpandTool, RefusesCharactersThatThePanelWouldNotReceiveAsThemselves) {
 
 TEST(ExpandTool, NeedsACodePage932ConverterOnlyForCharactersOtherThanAscii) {
     char text[16];
-    TextSink sink = {text, sizeof text, 0};
+    BoundedText sink = {text, int32_t(sizeof text), 0};
     Utf8Reading noConverter;
     noConverter.encoding = "NO-SUCH-ENCODING";
     TextSource source = {"1-3,a", nullptr, 0};
@@ -107,7 +107,7 @@ TEST(ExpandTool, NeedsACodePage932ConverterOnlyForCharactersOtherThanAscii) {
     EXPECT_EQ(ascii.verdict, kUtf8Converted);
     EXPECT_STREQ(text, "1-3,a");
 
-    sink = TextSink{text, sizeof text, 0};
+    sink = BoundedText{text, int32_t(sizeof text), 0};
     source = TextSource{"1 例", nullptr, 0};
     Utf8Conversion word = ConvertUtf8ToCp932(&source, &sink, noConverter);
     EXPECT_EQ(word.verdict, kUtf8NoConverter);
@@ -159,7 +159,7 @@ TEST(ExpandTool, TellsAMissingConverterFromOneThatCannotBeOpened) {
     };
     for (const Case &c : cases) {
         char text[16];
-        TextSink sink = {text, sizeof text, 0};
+        BoundedText sink = {text, int32_t(sizeof text), 0};
         TextSource source = {"1 例", nullptr, 0};
         Utf8Reading reading;
         reading.open = c.open;
@@ -207,7 +207,7 @@ TEST(ExpandTool, ClosesEachConverterThatItOpensOnce) {
     };
     for (const Case &c : cases) {
         char text[16];
-        TextSink sink = {text, sizeof text, 0};
+        BoundedText sink = {text, int32_t(sizeof text), 0};
         TextSource source = {c.text, nullptr, 0};
         Utf8Reading reading;
         reading.open = OpenAndKeep;

@@ -9,7 +9,7 @@
 
 #include "commands/add_plan.h"
 #include "cp932.h"
-#include "panel/decimal_text.h"
+#include "notes/bounded_text.h"
 #include "panel/note_phrase.h"
 #include "pattern/cp932_chars.h"
 #include "preview_lines.h"

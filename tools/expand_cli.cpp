@@ -77,9 +77,9 @@ int TextRefused(FILE *err, const char *what, const Utf8Conversion &refusal) {
 // The text of source as the panel would receive it, and only as much as the panel reads: at
 // most capacity - 1 bytes and, converted from UTF-8, characters characters (the bytes as they
 // stand are kept whole up to capacity - 1, and NumberBoxValue reads a box's first characters).
-Utf8Conversion ReadText(TextSource *source, bool cp932, char *text, size_t capacity, size_t characters,
+Utf8Conversion ReadText(TextSource *source, bool cp932, char *text, int32_t capacity, size_t characters,
                         Utf8Reading reading) {
-    TextSink sink = {text, capacity, 0};
+    BoundedText sink = {text, capacity, 0};
     reading.characters = characters;
     if (!cp932) return ConvertUtf8ToCp932(source, &sink, reading);
     CopyBytes(source, &sink);
@@ -179,7 +179,7 @@ int ReadBoxes(const ExpandOptions &o, const Utf8Reading &reading, VariableValues
         char box[kNumberBoxBytes + 1];  // as the panel reads a box
         TextSource source = {o.settings[i], nullptr, 0};
         Utf8Conversion conversion =
-            ReadText(&source, o.cp932, box, sizeof box, kNumberBoxCharacters, reading);
+            ReadText(&source, o.cp932, box, int32_t(sizeof box), kNumberBoxCharacters, reading);
         if (conversion.verdict != kUtf8Converted) {
             char what[] = "the text of --set L";
             what[sizeof what - 2] = char('a' + i);

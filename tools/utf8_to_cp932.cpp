@@ -19,14 +19,6 @@ int NextByte(TextSource *source) {
     return c == EOF || c == '\0' ? kEnd : c;
 }
 
-bool Full(const TextSink *sink) { return sink->length + 1 >= sink->capacity; }
-
-void Put(TextSink *sink, const char *bytes, size_t count) {
-    for (size_t i = 0; i < count && sink->length + 1 < sink->capacity; ++i)
-        sink->bytes[sink->length++] = bytes[i];
-    sink->bytes[sink->length] = '\0';
-}
-
 // The bytes of the UTF-8 sequence that starts with first, or 0 when no sequence starts so.
 int SequenceBytes(int first) {
     if (first < 0x80) return 1;
@@ -104,7 +96,7 @@ int Convert(iconv_t converter, const char *in, size_t bytes, char *out, size_t c
 }
 
 // Appends the UTF-8 sequence of bytes bytes (not ASCII) in code page 932, or says why not.
-Utf8Verdict PutConverted(Converters *converters, const char *sequence, int bytes, TextSink *sink,
+Utf8Verdict PutConverted(Converters *converters, const char *sequence, int bytes, BoundedText *sink,
                          Utf8Conversion *conversion) {
     conversion->character = CharacterOf(sequence, bytes);
     conversion->openError = Open(converters);
@@ -122,26 +114,26 @@ Utf8Verdict PutConverted(Converters *converters, const char *sequence, int bytes
         if (conversion->hasStandIn) conversion->standIn = CharacterOf(back, backBytes);
         return kUtf8NotInCp932;
     }
-    Put(sink, cp932, size_t(cp932Bytes));
+    Put(sink, cp932, int32_t(cp932Bytes));
     return kUtf8Converted;
 }
 
 }  // namespace
 
-void CopyBytes(TextSource *source, TextSink *sink) {
-    Put(sink, "", 0);
-    for (int c; !Full(sink) && (c = NextByte(source)) != kEnd;) {
+void CopyBytes(TextSource *source, BoundedText *sink) {
+    Terminate(sink);
+    for (int c; !Full(*sink) && (c = NextByte(source)) != kEnd;) {
         char byte = char(c);
         Put(sink, &byte, 1);
     }
 }
 
-Utf8Conversion ConvertUtf8ToCp932(TextSource *source, TextSink *sink, const Utf8Reading &reading) {
-    Put(sink, "", 0);
+Utf8Conversion ConvertUtf8ToCp932(TextSource *source, BoundedText *sink, const Utf8Reading &reading) {
+    Terminate(sink);
     Utf8Conversion conversion = {};
     Converters converters = {&reading, iconv_t(-1), iconv_t(-1), false, 0};
     // A character is read whole or not at all, and only while the sink takes bytes.
-    for (size_t read = 0; conversion.verdict == kUtf8Converted && read < reading.characters && !Full(sink);
+    for (size_t read = 0; conversion.verdict == kUtf8Converted && read < reading.characters && !Full(*sink);
          ++read) {
         int first = NextByte(source);
         if (first == kEnd) break;

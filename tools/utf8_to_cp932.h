@@ -7,6 +7,8 @@
 #include <stdint.h>
 #include <stdio.h>
 
+#include "notes/bounded_text.h"
+
 // Where text comes from: a NUL-terminated argument, or a file read up to its end or a NUL.
 // A file that fails to read ends there, and readError keeps the errno of the failure.
 struct TextSource {
@@ -15,18 +17,13 @@ struct TextSource {
     int readError;  // 0 while every read has succeeded
 };
 
-// Where the text goes: bytes[0 .. length - 1], kept to capacity - 1 bytes and ended with a
-// NUL. Once it is full nothing more of the source is read: the panel reads no more of a box
-// either. A two-byte character of which only the first byte fits leaves that byte alone at the
-// end, where the parser and the number-box rule read a lone lead byte as if it were not there.
-struct TextSink {
-    char *bytes;
-    size_t capacity;
-    size_t length;
-};
+// Where the text goes (BoundedText): once it is full nothing more of the source is read, as the
+// panel reads no more of a box either. A two-byte character of which only the first byte fits
+// leaves that byte alone at the end, where the parser and the number-box rule read a lone lead
+// byte as if it were not there.
 
 // Appends the source's bytes as they stand, up to its end or until the sink is full.
-void CopyBytes(TextSource *source, TextSink *sink);
+void CopyBytes(TextSource *source, BoundedText *sink);
 
 enum Utf8Verdict {
     kUtf8Converted,        // every character read, as itself
@@ -67,5 +64,5 @@ struct Utf8Conversion {
 // reads, as the panel reads no more; or stops at the first byte or character that it refuses,
 // and says which. A converter that iconv_open cannot open for EINVAL is missing here
 // (kUtf8NoConverter); any other errno is a failure to open it (kUtf8ConverterFailed).
-Utf8Conversion ConvertUtf8ToCp932(TextSource *source, TextSink *sink,
+Utf8Conversion ConvertUtf8ToCp932(TextSource *source, BoundedText *sink,
                                   const Utf8Reading &reading = Utf8Reading());
