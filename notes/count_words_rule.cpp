@@ -32,10 +32,29 @@ Repeated RepeatedBefore(const NoteContext &c, int32_t first) {
     return r;
 }
 
+// 1-3を2回ずつ: each frame that many times, which the fix writes each with its count; sure right
+// behind what it repeats, with or without を, as the notes on 3コマずつ are. Nothing may be glued
+// behind ずつ, which would stand behind the last count's digits.
+void EachFrameFix(const NoteContext &c, int32_t first, int32_t each, int32_t n, const Repeated &r,
+                  ReadingNote *note) {
+    ItemFrames frames = FramesOfItem(c, r.item, kEachFramesAtMost);
+    int32_t behind = each + 1;
+    bool gluedBehind = Is(c, behind, kByteOther) || Is(c, behind, kByteDigit) || IsLatin(c, behind);
+    if (r.opened || frames.start == kNone || gluedBehind) return;
+    note->shown = SpanOf(c, frames.start, each);
+    note->fix = EachFrameCounted(note->shown, frames.first, frames.last, n);
+    note->fix.sure = r.item + 1 == first || TokenBehindWord(c, r.item + 1, kObjectParticle) == first;
+}
+
 // How the count in words is written with x, in *note's fix, and whether the text says so.
 void CountWordFix(const NoteContext &c, int32_t first, int32_t word, int32_t n, ReadingNote *note) {
     if (n < 1) return;
     Repeated r = RepeatedBefore(c, first);
+    int32_t each = TokenBehindWord(c, word + 1, kEachWord);  // ずつ: every frame that many times
+    if (each != kNone) {
+        EachFrameFix(c, first, each - 1, n, r, note);
+        return;
+    }
     int32_t end = EndOfToken(c, word);
     if (r.opened) {  // the ')' closing the group opened before the number goes with it
         if (!IsReading(c, word + 1, kReadClosedGroup) && !IsReading(c, word + 1, kReadClosedEmpty))
@@ -67,8 +86,7 @@ void CountWordFix(const NoteContext &c, int32_t first, int32_t word, int32_t n, 
     } else {
         return;
     }
-    // ずつ, each: every frame that many times; 倍 behind a range may mean so too.
-    bool each = TokenBehindWord(c, word + 1, kEachWord) != kNone;
+    // 倍 behind a range may mean every frame that many times.
     bool fold = TokenBehindWord(c, word, kFoldWord) != kNone && range;
     // What the fix writes first must stand apart from a word before it, as the particle behind
     // it, which the fix takes away, no longer says the number is a frame number.
@@ -96,7 +114,7 @@ void CountWordFix(const NoteContext &c, int32_t first, int32_t word, int32_t n, 
     for (int32_t t = r.item + 1; t < first && particles; ++t)
         particles = Is(c, t, kByteSpace) || Is(c, t, kByteOpen) || IsSkipped(c, t, kSkippedKana) ||
                     IsSkipped(c, t, kSkippedKanji);
-    note->fix.sure = r.only && !each && !fold && !glued && !pending && particles;
+    note->fix.sure = r.only && !fold && !glued && !pending && particles;
 }
 
 }  // namespace
@@ -129,9 +147,10 @@ void NoteCountInWords(const NoteContext &c, int32_t i) {
 int VariantOfCountInWords(const char *text, const ReadingNote &note, NoteParts * /*parts*/) {
     int variant = kCountWordsNoFix;
     if (note.fix.proposed) {
-        variant = note.fix.head[0] == '('   ? kCountWordsRange
-                  : note.fix.head[0] == 'x' ? kCountWordsGroup
-                                            : kCountWordsNumber;
+        variant = note.fix.form == kEachFrameCounted ? kCountWordsEach
+                  : note.fix.head[0] == '('          ? kCountWordsRange
+                  : note.fix.head[0] == 'x'          ? kCountWordsGroup
+                                                     : kCountWordsNumber;
     }
     return StartsWithDigit(text, note.text) ? variant : variant + kKanjiCountRange;
 }

@@ -6,7 +6,7 @@
 namespace {
 
 // The text that a fix puts in: its head, kept characters, tail and count.
-char written[kMaxPatternBytes + 32];
+char written[kReplacementBytes];
 
 // Whether the text with fix in place of its characters appends other than the text, read on
 // from before, a reading of the text up to the fix's characters.

@@ -3,7 +3,11 @@
 #include "frame_reading.h"
 #include "note_making.h"
 #include "note_rules.h"
+#include "kanji_numerals.h"
+#include "rule_memo.h"
 #include "word_matching.h"
+
+#include "notes/note_characters.h"
 
 namespace {
 
@@ -108,5 +112,70 @@ void NoteQuestionMark(const NoteContext &c, int32_t i) {
     // The numbers become a range: sure from a frame number with nothing glued before it.
     note.fix.sure = IsReading(c, i - 2, kReadFrame) && !Is(c, i - 3, kByteOther) &&
                     !Is(c, i - 3, kByteClose) && !IsLatin(c, i - 3);
+    Keep(c, note);
+}
+
+namespace {
+
+bool IsNumeralCharacter(const NoteContext &c, int32_t i) {
+    return Is(c, i, kByteOther) &&
+           IsKanjiNumeralCharacter(BytesOf(c, i), EndOfToken(c, i) - c.tokens[i].offset);
+}
+
+// The last token of the kanji numeral that starts at token i where it stands as a frame number:
+// all numeral characters there, apart from digits, Latin letters, words (三つ, 十分, 第三話) and 回 or 倍
+// behind (a count), but for a particle or a frame unit round it (三から五, 三枚, 第三フレーム); kNone.
+int32_t FrameNumeralAt(const NoteContext &c, int32_t i) {
+    if (!IsNumeralCharacter(c, i) || IsNumeralCharacter(c, i - 1)) return kNone;
+    int32_t value = 0;
+    int32_t bytes = KanjiNumeralAt(BytesOf(c, i), c.tokens[c.count - 1].offset - c.tokens[i].offset, &value);
+    if (bytes == 0) return kNone;
+    int32_t last = i;
+    while (EndOfToken(c, last) < c.tokens[i].offset + bytes) ++last;
+    bool ordinal = i > 0 && FirstTokenOfWord(c, i - 1, kOrdinalPrefix) == i - 1;
+    bool apartBefore = !Is(c, i - 1, kByteDigit) && !IsLatin(c, i - 1) &&
+                       (!IsWordCharacter(c, i - 1) || FrameWordBefore(c, i - 1) || ordinal);
+    bool apartBehind = !Is(c, last + 1, kByteDigit) && !IsLatin(c, last + 1) &&
+                       !IsSkipped(c, last + 1, kSkippedCountWord) &&
+                       (!IsWordCharacter(c, last + 1) || FrameWordBehind(c, last + 1));
+    return apartBefore && apartBehind ? last : kNone;
+}
+
+}  // namespace
+
+// 百二十から百五十, 三、五、七: kanji numerals where frame numbers were meant, skipped. Once a text,
+// at the first, with the digits for all of them: sure where the text holds nothing but them, words
+// for "through", range marks, separators and spaces.
+void NoteKanjiNumerals(const NoteContext &c, int32_t i) {
+    if (c.memo->kanjiNumeralNoted) return;
+    int32_t last = FrameNumeralAt(c, i);
+    if (last == kNone) return;
+    c.memo->kanjiNumeralNoted = true;
+    if (!NoteWanted(c, i)) return;
+    int32_t lastNumeral = last;  // the last numeral standing as a frame number
+    bool plain = true;           // and nothing but those other words, marks and spaces
+    for (int32_t t = 0; t < c.count - 1;) {
+        int32_t numeral = FrameNumeralAt(c, t);
+        if (numeral != kNone) {
+            if (numeral > lastNumeral) lastNumeral = numeral;
+            t = numeral + 1;
+            continue;
+        }
+        ByteClass kind = c.tokens[t].kind;
+        int32_t word = TokenBehindAnyOf(c, t, kThroughWords);
+        if (word == kNone) word = TokenBehindWord(c, t, kUntilWord);
+        if (word != kNone) {
+            t = word;
+            continue;
+        }
+        plain = plain && (kind == kByteSpace || kind == kByteSeparator || kind == kByteRangeMark);
+        ++t;
+    }
+    int32_t until = TokenBehindWord(c, lastNumeral + 1, kUntilWord);  // 三から五まで: まで goes too
+    ReadingNote note = MakeNote(c, kNoteKanjiNumerals, i);
+    note.text = SpanOf(c, i, last);
+    note.shown = SpanOf(c, i, until == kNone ? lastNumeral : until - 1);
+    note.fix = NumeralsInDigits(note.shown, note.shown);
+    note.fix.sure = plain;
     Keep(c, note);
 }

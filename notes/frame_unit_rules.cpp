@@ -2,6 +2,7 @@
 // and a number past the clip's end, which names a frame the same click appends.
 #include "latin_runs.h"
 #include "note_making.h"
+#include "range_reading.h"
 #include "note_rules.h"
 #include "rule_memo.h"
 #include "word_matching.h"
@@ -67,6 +68,49 @@ void NoteTimeCode(const NoteContext &c, int32_t i) {
     note.other = SpanOf(c, minutes, seconds);
     note.number = c.tokens[minutes].value;
     note.count = c.tokens[seconds].value;
+    Keep(c, note);
+}
+
+// 2:250, 1:300: a colon between two numbers that can be no minutes and seconds, skipped; a
+// range may be meant, as a spreadsheet or a print dialog writes one, or two frames.
+void NoteColonNoTimeCode(const NoteContext &c, int32_t i) {
+    if (TokenBehindAnyOf(c, i, kColons) != i + 1) return;
+    int32_t from = i - 1;
+    int32_t to = i + 1;
+    if (!IsReading(c, from, kReadFrame) || !IsReading(c, to, kReadFrame) || IsWordCharacter(c, from - 1))
+        return;
+    if (CharactersOf(c, to) == 2) return;  // minutes and seconds: the time code's note
+    if (!RangeChangesList(c.tokens[to].value, c.tokens[from].value) || !NoteWanted(c, i)) return;
+    ReadingNote note = MakeNote(c, kNoteColonNoTimeCode, i);
+    note.item = SpanOf(c, from);
+    note.other = SpanOf(c, to);
+    note.shown = SpanOf(c, from, to);
+    note.fix = Replacement(note.text, "-");
+    Keep(c, note);
+}
+
+// 10-14を3コマずつ, 5を2枚ずつ, 1-24を3コマ打ち: each frame N times, an animation "on Ns", which
+// reads N as a frame number. Sure where the words stand right behind what they repeat, with or
+// without を: each frame with its count, for a range of 100 frames at most.
+void NoteFramesEach(const NoteContext &c, int32_t i) {
+    if (!IsReading(c, i, kReadFrame) || c.tokens[i].value < 1) return;
+    int32_t unit = TokenBehindAnyOf(c, i + 1, kEachFrameUnits);
+    if (unit == kNone) return;
+    int32_t words = TokenBehindWord(c, unit, kEachWord);
+    if (words == kNone && TokenBehindWord(c, i + 1, kOnNsUnit) == unit)
+        words = TokenBehindWord(c, unit, kOnNsWord);
+    if (words == kNone || !NoteWanted(c, i)) return;
+    ReadingNote note = MakeNote(c, kNoteFramesEach, i);
+    note.other = SpanOf(c, i + 1, words - 1);
+    note.number = c.tokens[i].value;
+    note.shown = SpanOf(c, i, words - 1);
+    int32_t item = MeaningBefore(c, i);
+    ItemFrames frames = FramesOfItem(c, item, kEachFramesAtMost);
+    if (frames.start != kNone) {
+        note.shown = SpanOf(c, frames.start, words - 1);
+        note.fix = EachFrameCounted(note.shown, frames.first, frames.last, note.number);
+        note.fix.sure = item + 1 == i || TokenBehindWord(c, item + 1, kObjectParticle) == i;
+    }
     Keep(c, note);
 }
 

@@ -17,14 +17,16 @@ enum : int {  // word letters: one box, boxes, either with the count mark x, or 
     kWordLettersVariants
 };
 enum : int {  // count in words, behind digits or kanji: brackets round the range, x behind the
-              // group, x behind the number, or none of them
+              // group, x behind the number, each frame with x (ずつ), or none of them
     kCountWordsRange,
     kCountWordsGroup,
     kCountWordsNumber,
+    kCountWordsEach,
     kCountWordsNoFix,
     kKanjiCountRange,
     kKanjiCountGroup,
     kKanjiCountNumber,
+    kKanjiCountEach,
     kKanjiCountNoFix,
     kCountInWordsVariants
 };
@@ -66,8 +68,16 @@ constexpr int kOnePhrase = 1;   // its count
               "24fps 1-100", "a=7 b=19", -1, 1, "fpsFPSi") \
     NOTE_KIND(kNoteCountInWords, NoteCountInWords, VariantOfCountInWords, kCountInWordsVariants, "count-words", ReadingBit(kReadSkipped), kNearCountWord, \
               "回 or 倍 right behind a frame number or kanji numerals", \
-              "sure where one number, range or group stands before it: the count behind it as x; a guess before ずつ, or 倍 behind a range; none where a character is glued behind the word", \
+              "sure where one number, range or group stands before it: the count behind it as x; before ずつ each frame with its count, sure right behind what it repeats, with or without を; a guess behind 倍 after a range; none where another character is glued behind the word", \
               "1-10を2回", "a=7 b=19", -1, 6, "回倍目を三十ず（）") \
+    NOTE_KIND(kNoteKanjiNumerals, NoteKanjiNumerals, OnlyPhrase, kOnePhrase, "kanji-number", ReadingBit(kReadSkipped), kNearSkippedHere, \
+              "kanji numerals (一 to 九, 十, 百, 千, 〇) standing as frame numbers, alone or with から and まで, once a text", \
+              "sure where the text holds only numerals, words for through, range marks, separators and spaces: the numerals in digits, through as a range mark; else a guess", \
+              "百二十から百五十", "a=7 b=19", -1, 1, "一二三四五六七八九十百千〇からまで、") \
+    NOTE_KIND(kNoteFramesEach, NoteFramesEach, OnlyPhrase, kOnePhrase, "frames-each", ReadingBit(kReadFrame), kNearSkippedBehind, \
+              "a number N behind a number or a range, with コマずつ, 枚ずつ or コマ打ち behind it: each frame N times", \
+              "sure where the words stand right behind what they repeat, with or without を: each frame with its count, for 100 frames at most", \
+              "10-14を3コマずつ", "a=7 b=19", -1, 7, "コマ枚ずつ打を-") \
     NOTE_KIND(kNoteKanaForLetter, NoteKanaForLetter, OnlyPhrase, kOnePhrase, "kana", ReadingBit(kReadFrame), kNearSkippedBefore, \
               "あ, え, ア, エ, ｱ or ｴ right before a frame number, not inside a kana word", \
               "sure: the letter", \
@@ -77,8 +87,8 @@ constexpr int kOnePhrase = 1;   // its count
               "guess: the range mark -", \
               "5、ー3", "a=7 b=19", -1, 3, "ー‐―ｰ、,(") \
     NOTE_KIND(kNoteThroughInWords, NoteThroughInWords, VariantOfThroughInWords, kThroughVariants, "through", ReadingBit(kReadSkipped) | ReadingBit(kReadSeparator), kNearSkippedHere | kNearSeparatorBehind, \
-              "\"through\" between two numbers or a letter and a number: .. … ‥ から → ⇒ =>, or a dash with a space on each side", \
-              "sure: the range mark - for it, the spaces round it and まで behind the end, with the count 1 for a letter whose count a number behind would take; before a letter none", \
+              "\"through\" between two numbers or a letter and a number: .. … ‥ から → ⇒ =>, or a dash with a space on each side; between numbers with frame words round them (30コマ目, 第10フレーム) a dash or ? too", \
+              "sure where both numbers stand alone or both with frame words: the range mark - for it, the spaces round it, the frame words and まで behind the end, with the count 1 for a letter whose count a number behind would take; a guess where one has frame words; before a letter none", \
               "5から15", "a=7 b=19", -1, 2, "から…‥→⇒=>.ー ") \
     NOTE_KIND(kNoteRangeAcrossWord, NoteRangeAcrossWord, OnlyPhrase, kOnePhrase, "range-across", ReadingBit(kReadRangeEnd), kNearApart, \
               "a range whose end stands behind characters other than spaces", \
@@ -94,7 +104,7 @@ constexpr int kOnePhrase = 1;   // its count
               "1-5 - 10-20", "a=7 b=19", -1, 5, "- >") \
     NOTE_KIND(kNoteRangeEndsAtLetter, NoteRangeEndsAtLetter, OnlyPhrase, kOnePhrase, "range-letter", ReadingBit(kReadValue), kNearCancelledRange, \
               "a range mark before a letter", \
-              "none", \
+              "guess: the box's value for the letter, where it is 0 or more and the range has a start", \
               "b-a", "a=7 b=19", -1, 2, "-ーab") \
     NOTE_KIND(kNoteRangeWithoutEnd, NoteRangeWithoutEnd, OnlyPhrase, kOnePhrase, "range-open", ReadingBit(kReadEnd), kNearRangePending, \
               "a range mark with nothing but spaces behind it, at the end", \
@@ -144,6 +154,10 @@ constexpr int kOnePhrase = 1;   // its count
               "minutes and seconds: a number, a colon and two digits, once a text", \
               "none", \
               "1:00-1:02", "a=7 b=19", -1, 2, ":：") \
+    NOTE_KIND(kNoteColonNoTimeCode, NoteColonNoTimeCode, OnlyPhrase, kOnePhrase, "colon", ReadingBit(kReadSkipped), kNearNumberBefore, \
+              "a colon between two numbers that are no minutes and seconds", \
+              "guess: the range mark -, as two frames may be meant", \
+              "2:250", "a=7 b=19", -1, 2, ":：") \
     NOTE_KIND(kNoteNumberPastClip, NoteNumberPastClip, OnlyPhrase, kOnePhrase, "past-clip", ReadingBit(kReadEnd), 0, \
               "a number past the clip's end, which names a copy that the same click appends, once a text", \
               "none", \

@@ -35,6 +35,20 @@ NoteReplacement Replacement(TextSpan replaced, const char *head, TextSpan kept, 
     return fix;
 }
 
+NoteReplacement NumeralsInDigits(TextSpan replaced, TextSpan kept) {
+    NoteReplacement fix = Replacement(replaced, "", kept);
+    fix.form = kNumeralsInDigits;
+    return fix;
+}
+
+NoteReplacement EachFrameCounted(TextSpan replaced, int32_t first, int32_t last, int32_t count) {
+    NoteReplacement fix = Replacement(replaced, "", TextSpan{0, 0}, "", count);
+    fix.form = kEachFrameCounted;
+    fix.first = first;
+    fix.last = last;
+    return fix;
+}
+
 // The rules run in the order of the text, but a note may stand before the token its rule
 // starts at (a count's note at its mark). When the storage is full, a note that stands earlier
 // than the last kept one takes its place.

@@ -24,6 +24,12 @@ ReadingNote MakeNote(const NoteContext &c, ReadingNoteKind kind, int32_t at);
 NoteReplacement Replacement(TextSpan replaced, const char *head, TextSpan kept = TextSpan{0, 0},
                             const char *tail = "", int32_t count = 0);
 
+// Other text for replaced: the characters of kept with each kanji numeral in digits.
+NoteReplacement NumeralsInDigits(TextSpan replaced, TextSpan kept);
+
+// Other text for replaced: each frame from first to last with xcount.
+NoteReplacement EachFrameCounted(TextSpan replaced, int32_t first, int32_t last, int32_t count);
+
 // Keeps note among the first notes->capacity in the order of the text, and counts it. Behind a
 // lone lead byte, which a byte that text put in could join into a character, no text is proposed.
 void Keep(const NoteContext &c, const ReadingNote &note);

@@ -1,17 +1,86 @@
 #include "note_parts.h"
 
+#include <string.h>
+
 #include "bounded_text.h"
+#include "kanji_numerals.h"
 #include "note_kinds.h"
 #include "pattern/byte_table.h"
 #include "pattern/cp932_chars.h"
 
+#include "notes/note_characters.h"
+
 namespace {
 
+// The bytes of the word of words that text[0 .. bytes - 1] starts with, or 0.
+template <int kWords>
+int32_t WordAt(const char *text, int32_t bytes, const char *const (&words)[kWords]) {
+    for (const char *word : words) {
+        int32_t length = int32_t(strlen(word));
+        if (length <= bytes && memcmp(text, word, size_t(length)) == 0) return length;
+    }
+    return 0;
+}
+
+// The characters of span, each kanji numeral in digits; a word for "through" between two of them
+// (spaces round it aside) as a range mark, and まで right behind one left out.
+void PutNumeralsInDigits(BoundedText *out, const char *text, TextSpan span) {
+    const char *const kUntil[] = {kUntilWord};
+    const char *at = text + span.offset;
+    const char *end = at + span.bytes;
+    while (at < end) {
+        int32_t value = 0;
+        int32_t numeral = KanjiNumeralAt(at, int32_t(end - at), &value);
+        if (numeral == 0) {
+            int32_t bytes = CharBytes(at, int32_t(end - at));
+            Put(out, at, bytes);
+            at += bytes;
+            continue;
+        }
+        PutDecimal(out, value);
+        at += numeral;
+        at += WordAt(at, int32_t(end - at), kUntil);
+        const char *word = at;
+        while (word < end && *word == ' ') ++word;
+        int32_t through = WordAt(word, int32_t(end - word), kThroughWords);
+        const char *next = word + through;
+        while (next < end && *next == ' ') ++next;
+        if (through > 0 && KanjiNumeralAt(next, int32_t(end - next), &value) > 0) {
+            Put(out, "-", 1);
+            at = next;
+        }
+    }
+}
+
+// Each frame from first to last with xcount, parted by commas.
+void PutEachFrameCounted(BoundedText *out, const NoteReplacement &fix) {
+    int32_t step = fix.first <= fix.last ? 1 : -1;
+    for (int64_t frame = fix.first;; frame += step) {
+        if (frame != fix.first) Put(out, ",", 1);
+        PutDecimal(out, int32_t(frame));
+        Put(out, "x", 1);
+        PutDecimal(out, fix.count);
+        if (frame == fix.last || Full(*out)) return;
+    }
+}
+
 void PutReplacement(BoundedText *out, const char *text, const NoteReplacement &fix) {
-    PutText(out, fix.head);
-    Put(out, text + fix.kept.offset, fix.kept.bytes);
-    PutText(out, fix.tail);
-    if (fix.count > 0) PutDecimal(out, fix.count);
+    switch (fix.form) {
+    case kWrittenAsIs:
+        PutText(out, fix.head);
+        Put(out, text + fix.kept.offset, fix.kept.bytes);
+        PutText(out, fix.tail);
+        if (fix.count > 0) PutDecimal(out, fix.count);
+        return;
+    case kNumeralsInDigits:
+        PutText(out, fix.head);
+        PutNumeralsInDigits(out, text, fix.kept);
+        PutText(out, fix.tail);
+        return;
+    case kEachFrameCounted:
+        PutEachFrameCounted(out, fix);
+        return;
+    }
 }
 
 }  // namespace
@@ -101,6 +170,7 @@ void ResolveNoteParts(const char *text, const ReadingNote &note, NoteParts *part
     parts->variant = NoteKindOf(note.kind).variantOf(text, note, parts);
     SetPart(text, note.text, kNoteTypedCharacters, &parts->text);
     SetPart(text, note.other, kNoteTypedCharacters, &parts->other);
+    SetPart(text, note.item, kNoteTypedCharacters, &parts->item);
     SetPart(text, Around(note.text, note.other), kNoteTypedCharacters, &parts->around);
     SetPart(text, Around(note.item, note.other), kNoteTypedCharacters, &parts->itemAround);
     parts->number = note.number;

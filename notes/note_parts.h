@@ -14,6 +14,10 @@ constexpr int kWordBoxes = 8;               // the letters a to h
 
 constexpr int kNotePartBytes = 128;  // 24 characters, in UTF-8 too, and a NUL
 
+// The most a replacement writes: the characters it keeps, the rest of a text, or 100 frames with
+// their counts, and a NUL.
+constexpr int kReplacementBytes = kMaxPatternBytes + 2048;
+
 // Characters as a note names them.
 struct NotePart {
     char bytes[kNotePartBytes];
@@ -32,6 +36,7 @@ struct NoteParts {
     int variant;          // of the kind's phrases (notes/note_kind_list.h)
     NotePart text;        // the characters concerned
     NotePart other;       // what the note names beside them
+    NotePart item;        // the item it names besides (the range's start, say)
     NotePart around;      // from the first of the two to the end of the other (カット1)
     NotePart itemAround;  // the same of item and other (サビ-50)
     NotePart fixed;

@@ -47,6 +47,7 @@ void PutPlace(BoundedText *out, const char *name, int length, const Filling &f, 
     auto is = [&](const char *word) { return Names(name, length, word); };
     if (is("text")) PutPart(out, p.text, *f.language);
     if (is("other")) PutPart(out, p.other, *f.language);
+    if (is("item")) PutPart(out, p.item, *f.language);
     if (is("around")) PutPart(out, p.around, *f.language);
     if (is("itemAround")) PutPart(out, p.itemAround, *f.language);
     if (is("fixed")) PutPart(out, p.fixed, *f.language);

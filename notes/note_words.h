@@ -8,7 +8,7 @@
 #include "note_kinds.h"
 #include "note_parts.h"
 
-// A phrase of a kind: in its places, {text} {other} {around} {itemAround} {number} {count} {box}
+// A phrase of a kind: in its places, {text} {other} {item} {around} {itemAround} {number} {count} {box}
 // and {boxes} stand for the note's parts; {fix:CONDITION} for the advice (NoteLanguage's write
 // or remove form, with CONDITION in its {condition}), or nothing where the note proposes no text.
 struct NotePhraseRow {

@@ -62,6 +62,45 @@ bool NumberTakesLettersCount(const NoteContext &c, int32_t to) {
     return false;
 }
 
+// A number as the notes on "through" read it: its digits, or a letter, with the frame words round
+// it (第10フレーム, 30コマ目), from its first token to its last; kNone where none stands there.
+struct FramedNumber {
+    int32_t number;
+    int32_t first;
+    int32_t last;
+    bool framed;  // frame words stand round it
+};
+
+// The number that ends at token last, behind which frame units may stand (30コマ目), and 第 before it.
+FramedNumber FramedBefore(const NoteContext &c, int32_t last) {
+    int32_t number = last;
+    for (int32_t unit;
+         IsWordCharacter(c, number) && (unit = FirstTokenOfAnyOf(c, number, kFrameUnits)) != kNone;)
+        number = unit - 1;
+    if (!IsReading(c, number, kReadFrame) && !(number == last && Is(c, number, kByteLetter)))
+        return FramedNumber{kNone, kNone, kNone, false};
+    bool ordinal = number > 0 && FirstTokenOfWord(c, number - 1, kOrdinalPrefix) == number - 1;
+    int32_t first = ordinal ? number - 1 : number;
+    return FramedNumber{number, first, last, number != last || first != number};
+}
+
+// The number that starts at token first, behind 第 where it stands there, and the frame units
+// behind it.
+FramedNumber FramedBehind(const NoteContext &c, int32_t first) {
+    int32_t number = TokenBehindWord(c, first, kOrdinalPrefix) == first + 1 ? first + 1 : first;
+    if (!Is(c, number, kByteDigit)) return FramedNumber{kNone, first, first, false};
+    int32_t last = number;
+    for (int32_t behind; (behind = TokenBehindAnyOf(c, last + 1, kFrameUnits)) != kNone;) last = behind - 1;
+    return FramedNumber{number, first, last, number != first || last != number};
+}
+
+// Whether frame units alone stand between the number at token from and token mark (30コマ目～45):
+// a range from the number is meant.
+bool FrameUnitsBetween(const NoteContext &c, int32_t from, int32_t mark) {
+    FramedNumber number = FramedBefore(c, mark - 1);
+    return from != kNone && number.number == from && number.last != from;
+}
+
 }  // namespace
 
 // 1,3―メモ― 5, 1-10 -> 20: a range whose end stands behind characters other than spaces.
@@ -80,6 +119,7 @@ void NoteRangeMarkBehindWord(const NoteContext &c, int32_t i) {
     if (!RangeMayNote(c, i)) return;
     int32_t mark = Linked(c.tokens[i].with);
     if (SkippedBetween(c, mark, i) || !MarkBehindWord(c, i, mark) || MarksBetween(c, mark, i) != 1) return;
+    if (FrameUnitsBetween(c, Linked(c.tokens[i].link), mark)) return;  // 30コマ目～45: the range meant
     if (!NoteWanted(c, mark)) return;
     ReadingNote note = RangeNote(c, kNoteRangeMarkBehindWord, i, mark);
     note.item = SpanOf(c, WordStart(c, mark - 1), mark - 1);
@@ -121,41 +161,50 @@ void NoteRangeMarkBetweenRanges(const NoteContext &c, int32_t i) {
     Keep(c, note);
 }
 
-// 5から15, 1..24, 10…20, 5→15, 2 ー 12, a ー 30: "through" as a word or a sign, between two
-// numbers or a letter and a number, which the language does not read; before a letter it makes
-// no range (a range ends at a number). The text says "through": the range is sure, まで behind
-// its end going with the word (5から15まで).
+// 5から15, 1..24, 10…20, 5→15, 2 ー 12, a ー 30, 30コマ目から45コマ目まで: "through" as a word
+// or a sign, between two numbers or a letter and a number, which the language does not read;
+// before a letter it makes no range (a range ends at a number). The text says "through": the
+// range is sure where both numbers stand alike, bare or with frame words, which go with the word
+// and まで behind the end (5から15まで, 第10フレームから第20フレームまで); a guess where one has them.
 void NoteThroughInWords(const NoteContext &c, int32_t i) {
     int32_t end = ThroughEnd(c, i);
-    if (end == kNone) return;
-    int32_t from = NonSpaceBefore(c, i);
-    int32_t to = NonSpaceFrom(c, end + 1);
-    bool fromLetter = Is(c, from, kByteLetter);
-    bool fromItem = IsReading(c, from, kReadFrame) || fromLetter;
-    bool toNumber = Is(c, to, kByteDigit);
-    if (!fromItem || (!toNumber && !Is(c, to, kByteLetter))) return;
+    // A ? right between two digits has a note of its own (1?5).
+    bool between = Is(c, i - 1, kByteDigit) && Is(c, i + 1, kByteDigit);
+    bool sign = end == kNone && (IsSkipped(c, i, kSkippedDash) || (IsSkipped(c, i, kSkippedQuestion) && !between));
+    if (end == kNone && !sign) return;
+    if (sign) end = i;  // a dash or a ? between numbers with frame words round them (30コマ目ー45コマ目)
+    FramedNumber from = FramedBefore(c, NonSpaceBefore(c, i));
+    FramedNumber to = FramedBehind(c, NonSpaceFrom(c, end + 1));
+    bool fromLetter = Is(c, from.number, kByteLetter);
+    bool toNumber = Is(c, to.number, kByteDigit);
+    if (from.number == kNone || (to.number == kNone && !Is(c, to.first, kByteLetter))) return;
+    if (sign && !from.framed && !to.framed) return;
+    if (!toNumber) to = FramedNumber{to.first, to.first, to.first, false};
     // Where the range appends what the text does, nothing was missed: 1→2 is 1 2.
-    if (toNumber && !(fromLetter ? LetterRangeChangesList(c, from, to)
-                                 : RangeChangesList(c.tokens[to].value, c.tokens[from].value)))
+    if (toNumber && !(fromLetter ? LetterRangeChangesList(c, from.number, to.number)
+                                 : RangeChangesList(c.tokens[to.number].value, c.tokens[from.number].value)))
         return;
     if (!NoteWanted(c, i)) return;
     ReadingNote note = MakeNote(c, kNoteThroughInWords, i);
     note.text = SpanOf(c, i, end);
-    note.item = SpanOf(c, from);
-    note.other = SpanOf(c, to);
-    note.shown = SpanOf(c, from, to);
+    note.item = SpanOf(c, from.number);
+    note.other = SpanOf(c, to.number);
+    note.shown = SpanOf(c, from.first, to.last);
     if (!toNumber) {
         Keep(c, note);
         return;
     }
-    // From the item to the number, spaces round the word and all, and まで behind the number.
-    int32_t until = TokenBehindWord(c, to + 1, kUntilWord);
-    int32_t last = until == kNone ? to : until - 1;
-    note.shown = SpanOf(c, from, last);
-    // A letter is given its own count where a number behind would take it instead (a ー 30 5).
-    const char *mark = fromLetter && NumberTakesLettersCount(c, last) ? "1-" : "-";
-    note.fix = Replacement(SpanOf(c, from + 1, last), mark, SpanOf(c, to));
-    note.fix.sure = true;
+    int32_t until = TokenBehindWord(c, to.last + 1, kUntilWord);
+    int32_t last = until == kNone ? to.last : until - 1;
+    note.shown = SpanOf(c, from.first, last);
+    if (from.first == from.number) {  // from behind the number's digits, spaces and frame words and all
+        // A letter is given its own count where a number behind would take it instead (a ー 30 5).
+        const char *mark = fromLetter && NumberTakesLettersCount(c, last) ? "1-" : "-";
+        note.fix = Replacement(SpanOf(c, from.number + 1, last), mark, SpanOf(c, to.number));
+    } else if (c.tokens[to.number].value > 0) {  // 第 before the first number goes too
+        note.fix = Replacement(note.shown, "", SpanOf(c, from.number), "-", c.tokens[to.number].value);
+    }
+    note.fix.sure = from.framed == to.framed;
     Keep(c, note);
 }
 

@@ -18,17 +18,27 @@ struct TextSpan {
 
 inline int32_t EndOf(TextSpan span) { return span.offset + span.bytes; }
 
-// Other text for some characters of the pattern: replaced gives way to head, then the
-// characters kept as typed, then tail, then count in decimal when it is above 0. A replaced
-// span of no bytes puts the text in before the character at its offset.
+// How a replacement's text is made from its parts.
+enum ReplacementForm : unsigned char {
+    kWrittenAsIs,       // head, the kept characters as typed, tail, then count where above 0
+    kNumeralsInDigits,  // the same, with each kanji numeral kept written in digits, and a word for
+                        // "through" between two of them and まで behind one as a range mark
+    kEachFrameCounted,  // each frame from first to last, counting up or down, with xcount: 10x3,11x3
+};
+
+// Other text for some characters of the pattern: replaced gives way to the text that form makes.
+// A replaced span of no bytes puts the text in before the character at its offset.
 struct NoteReplacement {
     bool proposed;  // false: no text does what the writer likely meant, and the note only explains
     bool sure;      // the text itself says what was meant; else a guess, offered in words only
+    ReplacementForm form;
     TextSpan replaced;
     char head[4];
     TextSpan kept;
     char tail[4];
     int32_t count;
+    int32_t first;  // kEachFrameCounted: the frames
+    int32_t last;
 };
 
 // What each field holds, by kind (empty spans and 0 where the kind names nothing):

@@ -40,8 +40,9 @@ struct CharacterScan {
 };
 
 struct RuleMemo {
-    LatinRun run;        // the last run read: a word's rule reads it, the rule of its count again
-    bool timeCodeNoted;  // a time code has had its note
+    LatinRun run;            // the last run read: a word's rule reads it, the rule of its count again
+    bool timeCodeNoted;      // a time code has had its note
+    bool kanjiNumeralNoted;  // kanji numerals as frame numbers have had their note
     ItemsScan items;
     AnnouncerScan announcer;
     MeaningScan meaning;

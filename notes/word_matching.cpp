@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "kanji_numerals.h"
 #include "notes/note_characters.h"
 
 namespace {
@@ -10,14 +11,6 @@ bool BytesAre(const char *text, const char *word, int32_t length) {
     for (int32_t i = 0; i < length; ++i)
         if (text[i] != word[i]) return false;
     return true;
-}
-
-// The digit of a kanji numeral at token i, 1 to 9, 10 for 十; 0 for none.
-int32_t KanjiDigitAt(const NoteContext &c, int32_t i) {
-    if (!Is(c, i, kByteOther)) return 0;
-    for (int32_t digit = 0; digit < 9; ++digit)
-        if (TokenBehindWord(c, i, kKanjiDigits[digit]) == i + 1) return digit + 1;
-    return TokenBehindWord(c, i, kKanjiTen) == i + 1 ? 10 : 0;
 }
 
 }  // namespace
@@ -53,26 +46,15 @@ bool FrameWordBehind(const NoteContext &c, int32_t behind) {
 }
 
 int32_t KanjiNumeralBefore(const NoteContext &c, int32_t last, int32_t *first) {
-    int32_t digits[3];
-    int32_t count = 0;
-    int32_t i = last;
-    for (; count < 3 && KanjiDigitAt(c, i) != 0; --i) digits[count++] = KanjiDigitAt(c, i);
-    // Read from the last: 三, 十, 十二, 二十, 二十三; no other arrangement is a numeral.
+    int32_t start = last + 1;
+    while (
+        start > 0 && Is(c, start - 1, kByteOther) &&
+        IsKanjiNumeralCharacter(BytesOf(c, start - 1), EndOfToken(c, start - 1) - c.tokens[start - 1].offset))
+        --start;
+    if (start > last) return 0;
     int32_t value = 0;
-    int32_t used = 0;
-    if (count >= 1 && digits[0] != 10) {
-        value = digits[0];
-        used = 1;
-    }
-    if (count > used && digits[used] == 10) {
-        value += 10;
-        ++used;
-        if (count > used && digits[used] != 10) {
-            value += 10 * (digits[used] - 1);
-            ++used;
-        }
-    }
-    if (used == 0) return 0;
-    *first = last - used + 1;
+    int32_t bytes = EndOfToken(c, last) - c.tokens[start].offset;
+    if (KanjiNumeralAt(BytesOf(c, start), bytes, &value) != bytes) return 0;
+    *first = start;
     return value;
 }

@@ -102,13 +102,26 @@ void NoteLetterInWord(const NoteContext &c, int32_t i) {
 }
 
 // b-a: a letter where a range's end was due, which drops the range; a word's or a glued
-// letter's note says what its letters are instead.
+// letter's note says what its letters are instead. A guess: the box's value as the panel knows it
+// now, for the letter (a-b after 選択→a,b: a-19), which the box may not keep.
 void NoteRangeEndsAtLetter(const NoteContext &c, int32_t i) {
     if (!HasFlag(c, i, kTokenCancelledRange)) return;
     const LatinRun &run = LatinRunAt(c, i);
-    if (IsWord(run) || IsGluedLetter(run) || !NoteWanted(c, Linked(c.tokens[i].with))) return;
-    ReadingNote note = MakeNote(c, kNoteRangeEndsAtLetter, Linked(c.tokens[i].with));
+    int32_t mark = Linked(c.tokens[i].with);
+    if (IsWord(run) || IsGluedLetter(run) || !NoteWanted(c, mark)) return;
+    ReadingNote note = MakeNote(c, kNoteRangeEndsAtLetter, mark);
     note.other = SpanOf(c, i);
     note.letter = BoxOf(c.tokens[i]);
+    int32_t start = NonSpaceBefore(c, mark);  // the range's start as typed
+    int32_t value = c.tokens[i].value;
+    bool started =
+        IsReading(c, start, kReadFrame) || IsReading(c, start, kReadRangeEnd) || Is(c, start, kByteLetter);
+    if (started && value >= 0) {
+        note.item = SpanOf(c, start);
+        note.number = value;
+        note.shown = SpanOf(c, start, i);
+        note.fix = value == 0 ? Replacement(note.other, "0")
+                              : Replacement(note.other, "", TextSpan{0, 0}, "", value);
+    }
     Keep(c, note);
 }

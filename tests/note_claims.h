@@ -154,6 +154,7 @@ inline std::string ClaimFault(const std::string &text, const VariableValues &val
     case kNoteNumberInWord:
     case kNoteNumberBeforeLatinWord:
     case kNoteNumberBehindBracket:
+    case kNoteFramesEach:
         return FrameFault(text, values, note.text, note.number);
     case kNoteCountInWords:  // digits are a frame number, kanji numerals nothing
         if (IsDigitByte(static_cast<unsigned char>(text[size_t(note.text.offset)])) ||
@@ -162,6 +163,8 @@ inline std::string ClaimFault(const std::string &text, const VariableValues &val
         return ChangesFault(text, With(text, note.text, " "), values, false, "the numeral is read");
     case kNoteCountBeforeGroup:
         return FrameFault(text, values, note.text, note.count);
+    case kNoteKanjiNumerals:
+        return ChangesFault(text, With(text, note.text, " "), values, false, "the numeral is read");
     case kNoteKanaForLetter:
     case kNoteDashNotRangeMark:
     case kNoteQuestionMark:
@@ -169,6 +172,7 @@ inline std::string ClaimFault(const std::string &text, const VariableValues &val
     case kNoteRangeWithoutEnd:
     case kNoteThroughInWords:
     case kNoteTimeCode:
+    case kNoteColonNoTimeCode:
         return ChangesFault(text, With(text, note.text, " "), values, false, "the character is read");
     case kNoteRangeMarkBetweenRanges:
         return ChangesFault(text, With(text, note.text, ","), values, true, "the mark makes no range");
@@ -274,7 +278,7 @@ inline std::string ReplacementFault(const std::string &text, const VariableValue
     const TextSpan &replaced = note.fix.replaced;
     if (note.text.offset >= replaced.offset &&
         note.text.offset + note.text.bytes <= replaced.offset + replaced.bytes && replaced.bytes > 0) {
-        std::vector<char> written(size_t(note.fix.kept.bytes) + 32);
+        std::vector<char> written(kReplacementBytes);
         int bytes = WriteReplacementText(text.c_str(), note.fix, written.data(), int(written.size()));
         bool rewritten = std::string(written.data(), size_t(bytes)) !=
                          text.substr(size_t(replaced.offset), size_t(replaced.bytes));

@@ -35,6 +35,15 @@ inline const std::vector<NoteWordsExample> &NoteWordsExamples() {
          "※2回 の 2 を、フレーム番号として読みます（範囲ごと繰り返すなら (1-10)x2 と書きます）",
          "note at character 6: \"2\" in \"2回\" is read as a frame number; to repeat the range, write "
          "\"(1-10)x2\""},
+        {kNoteKanjiNumerals, "百二十から百五十",
+         "※百二十 は漢数字で、読み飛ばします（数字なら 120-150 と書きます）",
+         "note at character 1: \"百二十\" is written in kanji numerals, which mean nothing; in digits, write "
+         "\"120-150\""},
+        {kNoteFramesEach, "10-14を3コマずつ",
+         "※3コマずつ の 3 を、フレーム番号として読みます。回数は最後の数だけを繰り返します（1 "
+         "フレームずつ繰り返すなら 10x3,11x3,12x3,13x3,14x3 と書きます）",
+         "note at character 7: \"3\" in \"3コマずつ\" is read as a frame number, and a count repeats the "
+         "last number only; to repeat each frame, write \"10x3,11x3,12x3,13x3,14x3\""},
         {kNoteKanaForLetter, "あ3", "※あ は英字の a ではなく、読み飛ばします（英字の a なら a3 と書きます）",
          "note at character 1: \"あ\" is not the letter a and means nothing; for the letter a, write \"a3\""},
         {kNoteDashNotRangeMark, "5、ー3",
@@ -56,9 +65,11 @@ inline const std::vector<NoteWordsExample> &NoteWordsExamples() {
          "※- を範囲の記号として読み、5 から続けます（区切るなら 5,10 と書きます）",
          "note at character 5: \"-\" is read as a range mark, which goes on from 5; to separate them, write "
          "\"5,10\""},
-        {kNoteRangeEndsAtLetter, "b-a", "※範囲は数字で終わります。-a は範囲にならず、a は数値欄 a の値です",
+        {kNoteRangeEndsAtLetter, "b-a",
+         "※範囲は数字で終わります。-a は範囲にならず、a は数値欄 a の値です（b から a の 7 までなら b-7 "
+         "と書きます）",
          "note at character 2: a range ends at a number: \"-a\" is no range, and a is the value of the box "
-         "a"},
+         "a; for b to a's 7, write \"b-7\""},
         {kNoteRangeWithoutEnd, "100-", "※- の後ろに範囲の終わりの数字がなく、- は何もしません",
          "note at character 4: \"-\" has no number behind it to end a range, and does nothing"},
         {kNoteCountOfRangeEnd, "41-45x2",
@@ -103,6 +114,8 @@ inline const std::vector<NoteWordsExample> &NoteWordsExamples() {
          "を時間としては読みません（フレームレートが分からないので、フレーム番号で書きます）",
          "note at character 2: \":\" means nothing, and \"1:00\" is not read as minutes and seconds; write "
          "frame numbers, as the frame rate is not known"},
+        {kNoteColonNoTimeCode, "2:250", "※: は読み飛ばします（範囲なら 2-250 と書きます）",
+         "note at character 2: \":\" means nothing; for a range, write \"2-250\""},
         {kNoteNumberPastClip, "100-103",
          "※101 はクリップの終わりより後ろで、同じ追加で先に作るコピーを指します（その絵は 100 です）",
          "note at character 5: 101 is past the clip's end and names a frame that the same click appends, "

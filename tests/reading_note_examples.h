@@ -233,8 +233,23 @@ inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
         {"1Fa", "word@2"},
         // time-code: a number, a colon and two digits, not a label's number.
         {"1:00-1:02", "time-code@2"},
-        {"1:5", ""},
         {"カット２：１０", "label-number@4"},
+        // colon: between two numbers that are no minutes and seconds, where a range changes the list.
+        {"2:250,1：300", "colon@2 colon@8"},
+        {"1:5", "colon@2"},
+        {"2:3,12:30", "time-code@7"},
+        // kanji-number: numerals standing apart as frame numbers, once a text; not in words or counts.
+        {"百二十から百五十,三", "kanji-number@1"},
+        {"1,三,5,第三フレーム", "kanji-number@3"},
+        {"三回,十分,第三話,三つ,二三,x三", "count-words@1"},
+        // frames-each: コマずつ, 枚ずつ, コマ打ち behind a count of frames.
+        {"10-14を3コマずつ,5を2枚ずつ,1-24 3コマ打ち", "frames-each@7 frames-each@15 frames-each@25"},
+        {"3コマ,2枚目,1-3を2回ずつ", "count-words@13"},
+        // through with frame words round the numbers, of either kind of mark; not a range mark.
+        {"30コマ目から45コマ目まで,第10フレームから第20フレームまで", "through@6 through@23"},
+        {"10フレームから20,30コマ目ー45コマ目", "through@7 through@17"},
+        {"30コマ目?45コマ目,1?5枚", "through@6 question@14"},  // a ? between digits: its own note
+        {"30コマ目～45コマ目,30コマ～45コマ,30コマ目", ""},
         // glued-letter: not where the letter's value and its count of 1 append what 1 alone would.
         {"Aメロ 1-20", "glued-letter@1"},
         {"Eあ3", "glued-letter@1"},

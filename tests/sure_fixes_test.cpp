@@ -19,7 +19,7 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         const char *fixed;    // what the sure fixes make of it
     } cases[] = {
         // A count in words: one number, range or group before it, particles between, nothing glued
-        // behind; ずつ, or 倍 behind a range, a guess.
+        // behind; 倍 behind a range a guess; ずつ each frame with its count, right behind.
         {"5を3回", "5x3"},
         {"1,5を3回", "1,5を3回"},
         {"5を3回 1-2", "5x3 1-2"},
@@ -31,7 +31,22 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         {"5を二十回", "5x20"},  // kanji numerals of tens, read as their number
         {"5を三十回", "5x30"},
         {"5を十二回", "5x12"},
-        {"1-12を2回ずつ", "1-12を2回ずつ"},
+        {"1-12を2回ずつ", "1x2,2x2,3x2,4x2,5x2,6x2,7x2,8x2,9x2,10x2,11x2,12x2"},
+        {"1-3 を2回ずつ", "1-3 を2回ずつ"},    // a space before を: not right behind the range
+        {"1-200を2回ずつ", "1-200を2回ずつ"},  // more than 100 frames: no fix
+        // Each frame N times, an animation on Ns: right behind what it repeats, with or without を.
+        {"10-14を3コマずつ", "10x3,11x3,12x3,13x3,14x3"},
+        {"10-14 3コマずつ", "10-14 3コマずつ"},
+        {"5を2枚ずつ", "5x2"},
+        {"14-12を3コマ打ち", "14x3,13x3,12x3"},
+        // Kanji numerals as frame numbers: the whole text numerals, words for through, marks and
+        // separators; else a guess.
+        {"百二十から百五十", "120-150"},
+        {"三、五から七まで", "3、5-7"},
+        {"千五百-二千", "1500-2000"},
+        {"1,三,5", "1,三,5"},
+        // A colon between two numbers that are no minutes and seconds: a guess.
+        {"2:250", "2:250"},
         {"5を2倍", "5x2"},
         {"1-12を2倍", "1-12を2倍"},
         {"2-3を2回", "(2-3)x2"},
@@ -41,6 +56,9 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         // "Through" between two numbers, or a letter and a number, with the spaces round it and まで
         // behind the end; a letter keeps its count waiting only where no number behind takes it.
         {"5から15", "5-15"},
+        {"30コマ目から45コマ目まで", "30-45"},
+        {"第10フレームから第20フレームまで", "10-20"},
+        {"10フレームから20", "10フレームから20"},  // one number with frame words, the other without: a guess
         {"2 ー 12", "2-12"},
         {"a ー 30", "a-30"},
         {"a ー 30 5", "a1-30 5"},

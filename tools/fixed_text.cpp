@@ -26,13 +26,13 @@ std::string WithReplacements(const char *text, std::vector<const NoteReplacement
     for (const NoteReplacement *fix : fixes) {
         if (fix->replaced.offset < done) continue;
         copy(done, fix->replaced.offset - done);
-        // The head and tail are new, the kept characters the text's own.
-        std::vector<char> written(size_t(fix->kept.bytes) + 32);
+        // The head and tail are new, the kept characters the text's own where it writes them as typed.
+        static std::vector<char> written(kReplacementBytes);
         int bytes = WriteReplacementText(text, *fix, written.data(), int(written.size()));
         int32_t head = int32_t(strlen(fix->head));
         for (int32_t i = 0; i < bytes; ++i) {
             fixed += written[size_t(i)];
-            bool kept = i >= head && i < head + fix->kept.bytes;
+            bool kept = fix->form == kWrittenAsIs && i >= head && i < head + fix->kept.bytes;
             if (origin != nullptr) origin->push_back(kept ? fix->kept.offset + i - head : -1);
         }
         done = EndOf(fix->replaced);

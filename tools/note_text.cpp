@@ -24,7 +24,7 @@ void WriteNoteLine(FILE *err, const char *pattern, const ReadingNote &note, Cp93
     NoteParts parts;
     ResolveNoteParts(pattern, note, &parts);
     for (NotePart *part :
-         {&parts.text, &parts.other, &parts.around, &parts.itemAround, &parts.fixed, &parts.deleted})
+         {&parts.text, &parts.other, &parts.item, &parts.around, &parts.itemAround, &parts.fixed, &parts.deleted})
         Name(part, names);
     char line[1024];
     FillPhrase(PhraseOf(kEnglishPhrases, parts), parts, kEnglish, line, sizeof line);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "fixed_text.h"
+#include "notes/note_parts.h"
 
 namespace {
 
@@ -52,10 +53,9 @@ struct Trial {
 };
 
 // The bytes that a replacement writes in place of those it replaces.
-int32_t WrittenBytes(const NoteReplacement &fix) {
-    int32_t digits = 0;
-    for (int32_t rest = fix.count; rest > 0; rest /= 10) ++digits;
-    return int32_t(strlen(fix.head)) + fix.kept.bytes + int32_t(strlen(fix.tail)) + digits;
+int32_t WrittenBytes(const char *text, const NoteReplacement &fix) {
+    static std::vector<char> written(kReplacementBytes);
+    return WriteReplacementText(text, fix, written.data(), int(written.size()));
 }
 
 // The current text with the fixes of the chosen notes of its reading put in, read and judged;
@@ -65,7 +65,8 @@ Trial Try(Prover *p, const std::vector<const ReadingNote *> &chosen) {
     Trial trial;
     trial.holds = false;
     int64_t bytes = int64_t(now.text.size());
-    for (const ReadingNote *note : chosen) bytes += WrittenBytes(note->fix) - note->fix.replaced.bytes;
+    for (const ReadingNote *note : chosen)
+        bytes += WrittenBytes(now.text.c_str(), note->fix) - note->fix.replaced.bytes;
     if (bytes > kMaxPatternBytes) return trial;
     std::vector<const NoteReplacement *> fixes;
     for (const ReadingNote *note : chosen) fixes.push_back(&note->fix);
