@@ -119,6 +119,11 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         {"1-5x2", "1-5x2"},
         {"1-5-10x2", "1-5-10x2"},
         {"120-123x8", "120-123x8"},
+        {"1-5 - 10x2", "1-5,10x2"},  // a range going on from a range apart: the spaced mark's fix
+        {"3b-10x2", "3b-10x2"},
+        {"3 b-10x2", "3 b-10x2"},
+        {"(1,2)1-5x2", "(1,2)1-5x2"},
+        {"ア1-5x2", "ア1-5x2"},
         // A number right behind ')'.
         {"(1,2)3", "(1,2)x3"},
         {"(1,2)3x2", "(1,2)x3x2"},
