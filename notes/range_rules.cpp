@@ -170,7 +170,8 @@ void NoteThroughInWords(const NoteContext &c, int32_t i) {
     int32_t end = ThroughEnd(c, i);
     // A ? right between two digits has a note of its own (1?5).
     bool between = Is(c, i - 1, kByteDigit) && Is(c, i + 1, kByteDigit);
-    bool sign = end == kNone && (IsSkipped(c, i, kSkippedDash) || (IsSkipped(c, i, kSkippedQuestion) && !between));
+    bool sign =
+        end == kNone && (IsSkipped(c, i, kSkippedDash) || (IsSkipped(c, i, kSkippedQuestion) && !between));
     if (end == kNone && !sign) return;
     if (sign) end = i;  // a dash or a ? between numbers with frame words round them (30コマ目ー45コマ目)
     FramedNumber from = FramedBefore(c, NonSpaceBefore(c, i));

@@ -97,7 +97,8 @@ TEST(ExpandTool, NamesTheWordAroundANumber) {
          "note at character 1: \"1\" in \"1話\" is read as a frame number; if it is part of a label, "
          "delete \"1\""},
         {"ｂ-ａ",  // the range's start, named as typed
-         "note at character 2: a range ends at a number: \"-ａ\" is no range, and ａ is the value of the box a; "
+         "note at character 2: a range ends at a number: \"-ａ\" is no range, and ａ is the value of the box "
+         "a; "
          "for ｂ to ａ's 1, write \"ｂ-1\""},
     };
     for (const auto &c : cases)

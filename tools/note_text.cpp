@@ -23,8 +23,8 @@ void Name(NotePart *part, Cp932Names *names) {
 void WriteNoteLine(FILE *err, const char *pattern, const ReadingNote &note, Cp932Names *names) {
     NoteParts parts;
     ResolveNoteParts(pattern, note, &parts);
-    for (NotePart *part :
-         {&parts.text, &parts.other, &parts.item, &parts.around, &parts.itemAround, &parts.fixed, &parts.deleted})
+    for (NotePart *part : {&parts.text, &parts.other, &parts.item, &parts.around, &parts.itemAround,
+                           &parts.fixed, &parts.deleted})
         Name(part, names);
     char line[1024];
     FillPhrase(PhraseOf(kEnglishPhrases, parts), parts, kEnglish, line, sizeof line);
