@@ -25,8 +25,10 @@ target_compile_definitions(vennick_objects PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
 target_compile_options(vennick_objects PRIVATE ${plugin_warnings} -Os -fno-exceptions -fno-rtti
   -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections)
 # With a section of its own, mingw puts zero-initialised storage into .data, which the file then
-# holds byte for byte: the notes' record (160 KB) stays in .bss, which takes no room in the file.
-set_source_files_properties(notes/reading_notes.cpp PROPERTIES COMPILE_OPTIONS -fno-data-sections)
+# holds byte for byte: the notes' record (160 KB), the text a fix writes (12 KB) and a note's
+# parts (1 KB) stay in .bss, which takes no room in the file.
+set_source_files_properties(notes/reading_notes.cpp notes/fix_changes_list.cpp panel/note_phrase.cpp
+  PROPERTIES COMPILE_OPTIONS -fno-data-sections)
 
 add_library(vennick SHARED $<TARGET_OBJECTS:vennick_objects> plugin/vennick.def plugin/vennick.rc)
 # The editor loads a filter plug-in only from a file named *.auf: a DLL under that extension.

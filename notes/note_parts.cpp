@@ -4,7 +4,7 @@
 
 #include "bounded_text.h"
 #include "kanji_numerals.h"
-#include "note_kinds.h"
+#include "note_rules.h"
 #include "pattern/byte_table.h"
 #include "pattern/cp932_chars.h"
 
@@ -164,10 +164,20 @@ int OnlyPhrase(const char * /*text*/, const ReadingNote & /*note*/, NoteParts * 
     return kOnlyPhrase;
 }
 
+namespace {
+
+// Each kind's function for its variant, from the one list of kinds: the kinds table, whose texts
+// only the tests read, stays out of the module.
+#define VENNICK_VARIANT_OF(kind, rule, variantOf, ...) variantOf,
+constexpr NoteVariantOf kVariantOf[] = {VENNICK_NOTE_KINDS(VENNICK_VARIANT_OF)};
+#undef VENNICK_VARIANT_OF
+
+}  // namespace
+
 void ResolveNoteParts(const char *text, const ReadingNote &note, NoteParts *parts) {
     *parts = NoteParts{};
     parts->kind = note.kind;
-    parts->variant = NoteKindOf(note.kind).variantOf(text, note, parts);
+    parts->variant = kVariantOf[note.kind](text, note, parts);
     SetPart(text, note.text, kNoteTypedCharacters, &parts->text);
     SetPart(text, note.other, kNoteTypedCharacters, &parts->other);
     SetPart(text, note.item, kNoteTypedCharacters, &parts->item);
