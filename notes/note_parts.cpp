@@ -1,7 +1,5 @@
 #include "note_parts.h"
 
-#include <string.h>
-
 #include "bounded_text.h"
 #include "kanji_numerals.h"
 #include "note_rules.h"
@@ -16,8 +14,9 @@ namespace {
 template <int kWords>
 int32_t WordAt(const char *text, int32_t bytes, const char *const (&words)[kWords]) {
     for (const char *word : words) {
-        int32_t length = int32_t(strlen(word));
-        if (length <= bytes && memcmp(text, word, size_t(length)) == 0) return length;
+        int32_t length = 0;
+        while (word[length] != '\0' && length < bytes && text[length] == word[length]) ++length;
+        if (word[length] == '\0') return length;
     }
     return 0;
 }
