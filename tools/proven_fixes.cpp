@@ -1,7 +1,5 @@
 #include "proven_fixes.h"
 
-#include <string.h>
-
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -77,7 +75,7 @@ Trial Try(Prover *p, const std::vector<const ReadingNote *> &chosen) {
     trial.origin.push_back(int32_t(now.text.size()));  // the end
     trial.reading = Read(p, trial.text);
     trial.holds = true;
-    std::vector<NoteIdentity> answered;  // the notes that the chosen changes answer, and those before
+    std::vector<NoteIdentity> answered;  // the notes that the chosen changes answer, which must go
     for (const ReadingNote *note : chosen) {
         NoteIdentity identity;
         if (IdentityOf(*note, now.origin, &identity)) answered.push_back(identity);
@@ -95,9 +93,9 @@ Trial Try(Prover *p, const std::vector<const ReadingNote *> &chosen) {
     return trial;
 }
 
-// Whether a replacement from offset on, of bytes bytes, overlaps any of spans, which overlap none
-// of one another and stand in the order of the text. One without bytes overlaps a replacement only
-// strictly inside it.
+// Whether the characters that span replaces overlap any of spans, which overlap none of one
+// another and stand in the order of the text. A span without bytes overlaps one only strictly
+// inside it.
 bool OverlapsAny(TextSpan span, const std::vector<TextSpan> &spans) {
     auto after = std::upper_bound(spans.begin(), spans.end(), span.offset,
                                   [](int32_t offset, const TextSpan &s) { return offset < s.offset; });
