@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pattern/list_comparing.h"
 #include "pattern_examples.h"
 
 namespace {
@@ -190,6 +191,51 @@ TEST(Pattern, ExtremeLetterValuesDoNotOverflow) {
     ASSERT_EQ(fromMin.size(), size_t(kMaxFrames));
     EXPECT_EQ(fromMin[1], INT32_MIN + 1);
     EXPECT_EQ(Expand("b-9999998", values).size(), size_t(kMaxFrames));
+}
+
+// A reading held against another text's list departs where an item differs or their number
+// does, however it appends them: one by one, by range, by count or by group copies; and a copy
+// of it, taken between two characters, reads on from there over other characters.
+TEST(Pattern, ComparingReadingDepartsWhereTheListsDiffer) {
+    const struct {
+        const char *text;
+        const char *compared;  // whose list the text is held against
+        bool departs;
+    } cases[] = {
+        {"1,3,5-10", "1,3,5-10", false},
+        {"1,3,5-10", "1,3,5-9", true},
+        {"1,3,5-9", "1,3,5-10", true},
+        {"(1,2)x2", "1,2,1,2", false},
+        {"(1,2)x2", "(1,2)x2,1", true},
+        {"(1,2)x3", "(1,2)x2,1", true},
+        {"3x4", "3,3,3,3", false},
+        {"3x4", "3x5", true},
+        {"a2", "10,10", false},
+        {"1x20000", "1x30000", false},  // both lists stop full at the same items
+        {"", "", false},
+        {"", "1", true},
+    };
+    const VariableValues values = TensValues();
+    for (const auto &c : cases) {
+        std::vector<int> list = Expand(c.compared);
+        ComparingScan scan;
+        StartComparing(&scan, &values, list.data(), int32_t(list.size()));
+        ReadComparing(&scan, c.text, nullptr);
+        EXPECT_EQ(ListDeparted(scan), c.departs) << c.text << " against " << c.compared;
+    }
+    // "5-8,(1,2)x2" read as far as its comma, then on over other characters: "5-8,(1,2)x2,1".
+    std::vector<int> list = Expand("5-8,(1,2)x2,1");
+    const char text[] = "5-8,(1,2)x2";
+    const char more[] = ",1";
+    ComparingScan scan;
+    StartComparing(&scan, &values, list.data(), int32_t(list.size()));
+    ReadComparing(&scan, text, text + 3);
+    ComparingScan copy = scan;
+    ReadComparing(&copy, text + 3, text + sizeof text - 1);
+    ReadComparing(&copy, more, nullptr);
+    EXPECT_FALSE(ListDeparted(copy));
+    ReadComparing(&scan, text + 3, nullptr);
+    EXPECT_TRUE(ListDeparted(scan));  // one item short
 }
 
 }  // namespace

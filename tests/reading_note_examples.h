@@ -247,6 +247,7 @@ inline const std::vector<ReadingNoteExample> &ReadingNoteExamples() {
         {"3コマ,2枚目,1-3を2回ずつ", "count-words@13"},
         // through with frame words round the numbers, of either kind of mark; not a range mark.
         {"30コマ目から45コマ目まで,第10フレームから第20フレームまで", "through@6 through@23"},
+        {"aから1", "through@2"},  // a = 7: 7 once, against 7 down to 1
         {"10フレームから20,30コマ目ー45コマ目", "through@7 through@17"},
         {"30コマ目?45コマ目,1?5枚", "through@6 question@14"},  // a ? between digits: its own note
         {"30コマ目～45コマ目,30コマ～45コマ,30コマ目", ""},

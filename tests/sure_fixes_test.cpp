@@ -36,6 +36,7 @@ TEST(SureFixes, EachConditionHoldsJustInsideAndNotJustOutside) {
         {"1-200を2回ずつ", "1-200を2回ずつ"},  // more than 100 frames: no fix
         // Each frame N times, an animation on Ns: right behind what it repeats, with or without を.
         {"10-14を3コマずつ", "10x3,11x3,12x3,13x3,14x3"},
+        {"10-14を3コマずつ,20", "10x3,11x3,12x3,13x3,14x3,20"},
         {"10-14 3コマずつ", "10-14 3コマずつ"},
         {"5を2枚ずつ", "5x2"},
         {"14-12を3コマ打ち", "14x3,13x3,12x3"},
