@@ -37,11 +37,13 @@ if(VENNICK_WINE_TESTS)
     VENNICK_PLUGIN="${VENNICK_WIN32_DIR}/vennick.auf"
     VENNICK_DESCRIPTOR_CHECK="${VENNICK_WIN32_DIR}/descriptor_check.exe"
     VENNICK_VERSION_CHECK="${VENNICK_WIN32_DIR}/version_check.exe")
-  # A hung Wine fails its test rather than the whole run. The cases that read where the focus
-  # is run alone: a window that another program opens on the display meanwhile takes the
-  # activation from the host's window, and the focus with it.
+  # A hung Wine fails its test rather than the whole run. One Windows program at a time has the
+  # display: where two ran at once, a window that one closed gave the activation to the other's
+  # settings window, whose focus then went on to the pattern box, and the preview that follows a
+  # box's focus asked the host once more than the exact logs say. The cases that read where the
+  # focus is run alone, beside nothing else either.
   gtest_discover_tests(host_integration_tests TEST_FILTER "-FocusInHost.*"
-    PROPERTIES FIXTURES_REQUIRED wine LABELS wine TIMEOUT 300)
+    PROPERTIES FIXTURES_REQUIRED wine LABELS wine TIMEOUT 300 RESOURCE_LOCK display)
   gtest_discover_tests(host_integration_tests TEST_FILTER "FocusInHost.*"
     PROPERTIES FIXTURES_REQUIRED wine LABELS wine TIMEOUT 300 RUN_SERIAL TRUE)
 
