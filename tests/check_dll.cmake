@@ -1,4 +1,4 @@
-# The product DLL is PE32 for i386, named vennick.auf, under 64 KB (it is about 50, most of it the
+# The product DLL is PE32 for i386, named vennick.auf, under 64 KB (it is about 56, most of it the
 # parser and the rules and phrases of its reading notes: a runtime library or a table linked in by
 # mistake would show at once), exports exactly GetFilterTable under its own name and imports exactly
 # the functions that IMPORTS lists.
