@@ -138,6 +138,7 @@ TEST(Pattern, WritesNothingPastTheList) {
         "1-9998,7x3",      // a number's copies
         "1-9996,(1,2)x2",  // a group's copies, each of them
         "1-9997,(1,2)x2",  // the copies of a group, cut where the list ends
+        "1-9990,(1,2)x6",  // the copies of a group, doubled up to where the list ends
         "1-9998,a2",       // a letter and its count
     };
     const VariableValues values = TensValues();
