@@ -1,5 +1,6 @@
 // A count in words behind what it repeats: 1-10を2回, 5を3回, (1,2)を3回, 10-12を三回. The
 // number before 回 or 倍 is read as a frame number, and kanji numerals are skipped.
+#include "each_frame_fix.h"
 #include "frame_reading.h"
 #include "note_making.h"
 #include "note_rules.h"
@@ -37,13 +38,10 @@ Repeated RepeatedBefore(const NoteContext &c, int32_t first) {
 // behind ずつ, which would stand behind the last count's digits.
 void EachFrameFix(const NoteContext &c, int32_t first, int32_t each, int32_t n, const Repeated &r,
                   ReadingNote *note) {
-    ItemFrames frames = FramesOfItem(c, r.item, kEachFramesAtMost);
     int32_t behind = each + 1;
     bool gluedBehind = Is(c, behind, kByteOther) || Is(c, behind, kByteDigit) || IsLatin(c, behind);
-    if (r.opened || frames.start == kNone || gluedBehind) return;
-    note->shown = SpanOf(c, frames.start, each);
-    note->fix = EachFrameCounted(note->shown, frames.first, frames.last, n);
-    note->fix.sure = r.item + 1 == first || TokenBehindWord(c, r.item + 1, kObjectParticle) == first;
+    if (r.opened || gluedBehind) return;
+    ProposeEachFrameCounted(c, r.item, first, each, n, note);
 }
 
 // How the count in words is written with x, in *note's fix, and whether the text says so.

@@ -1,8 +1,8 @@
 // The notes on frames as other editors and players count them: F behind a number, a time code,
 // and a number past the clip's end, which names a frame the same click appends.
+#include "each_frame_fix.h"
 #include "latin_runs.h"
 #include "note_making.h"
-#include "range_reading.h"
 #include "note_rules.h"
 #include "rule_memo.h"
 #include "word_matching.h"
@@ -104,13 +104,7 @@ void NoteFramesEach(const NoteContext &c, int32_t i) {
     note.other = SpanOf(c, i + 1, words - 1);
     note.number = c.tokens[i].value;
     note.shown = SpanOf(c, i, words - 1);
-    int32_t item = MeaningBefore(c, i);
-    ItemFrames frames = FramesOfItem(c, item, kEachFramesAtMost);
-    if (frames.start != kNone) {
-        note.shown = SpanOf(c, frames.start, words - 1);
-        note.fix = EachFrameCounted(note.shown, frames.first, frames.last, note.number);
-        note.fix.sure = item + 1 == i || TokenBehindWord(c, item + 1, kObjectParticle) == i;
-    }
+    ProposeEachFrameCounted(c, MeaningBefore(c, i), i, words - 1, note.number, &note);
     Keep(c, note);
 }
 

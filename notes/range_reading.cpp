@@ -14,18 +14,6 @@ TextSpan RangeSpan(const NoteContext &c, int32_t end) {
     return TextSpan{c.tokens[start].offset, EndOfToken(c, end) - c.tokens[start].offset};
 }
 
-ItemFrames FramesOfItem(const NoteContext &c, int32_t item, int32_t atMost) {
-    ItemFrames none = {kNone, 0, 0};
-    int32_t start = IsReading(c, item, kReadRangeEnd) && RangeNameable(c, item) ? RangeStartToken(c, item)
-                    : IsReading(c, item, kReadFrame)                            ? item
-                                                                                : kNone;
-    if (start == kNone) return none;
-    int32_t from = c.tokens[start].listed;
-    int32_t frames = c.tokens[item + 1].listed - from;
-    if (frames < 1 || frames > atMost || from + frames > c.listed) return none;
-    return ItemFrames{start, c.list[from], c.list[from + frames - 1]};
-}
-
 namespace {
 
 // A count of nothing before the first item: the initial 0 was counted.

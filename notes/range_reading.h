@@ -6,8 +6,6 @@
 
 #include "record_view.h"
 
-constexpr int32_t kEachFramesAtMost = 100;  // frames that a fix writes each with its count
-
 // The range that token end ends, from its first item (or its mark, when it goes on from the
 // initial 0) to its end: 1-5-10 from the 1.
 TextSpan RangeSpan(const NoteContext &c, int32_t end);
@@ -19,18 +17,6 @@ int32_t RangeStartToken(const NoteContext &c, int32_t end);
 // spaces between, a start that no count repeated first (3x4-6 runs from 3), or a range that can
 // be named too (1-5-10).
 bool RangeNameable(const NoteContext &c, int32_t end);
-
-// The frames that the range ending at token item appended, or the frame number item, for a fix
-// that writes each of them with a count (10x3,11x3): from token start on as typed, the first and
-// the last frame; start is kNone where it appended none or more than atMost, or where the range
-// cannot be named as typed.
-struct ItemFrames {
-    int32_t start;
-    int32_t first;
-    int32_t last;
-};
-
-ItemFrames FramesOfItem(const NoteContext &c, int32_t item, int32_t atMost);
 
 // Whether the range appends more than its end, counting its start.
 inline bool RangeHoldsMore(const NoteContext &c, int32_t end) {
