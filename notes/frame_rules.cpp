@@ -117,16 +117,11 @@ void NoteQuestionMark(const NoteContext &c, int32_t i) {
 
 namespace {
 
-bool IsNumeralCharacter(const NoteContext &c, int32_t i) {
-    return Is(c, i, kByteOther) &&
-           IsKanjiNumeralCharacter(BytesOf(c, i), EndOfToken(c, i) - c.tokens[i].offset);
-}
-
 // The last token of the kanji numeral that starts at token i where it stands as a frame number:
 // all numeral characters there, apart from digits, Latin letters, words (三つ, 十分, 第三話) and 回 or 倍
 // behind (a count), but for a particle or a frame unit round it (三から五, 三枚, 第三フレーム); kNone.
 int32_t FrameNumeralAt(const NoteContext &c, int32_t i) {
-    if (!IsNumeralCharacter(c, i) || IsNumeralCharacter(c, i - 1)) return kNone;
+    if (!IsKanjiNumeralToken(c, i) || IsKanjiNumeralToken(c, i - 1)) return kNone;
     int32_t value = 0;
     int32_t bytes = KanjiNumeralAt(BytesOf(c, i), c.tokens[c.count - 1].offset - c.tokens[i].offset, &value);
     if (bytes == 0) return kNone;

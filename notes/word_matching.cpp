@@ -45,12 +45,14 @@ bool FrameWordBehind(const NoteContext &c, int32_t behind) {
                                           TokenBehindAnyOf(c, behind, kFrameUnits) != kNone);
 }
 
+bool IsKanjiNumeralToken(const NoteContext &c, int32_t i) {
+    return Is(c, i, kByteOther) &&
+           IsKanjiNumeralCharacter(BytesOf(c, i), EndOfToken(c, i) - c.tokens[i].offset);
+}
+
 int32_t KanjiNumeralBefore(const NoteContext &c, int32_t last, int32_t *first) {
     int32_t start = last + 1;
-    while (
-        start > 0 && Is(c, start - 1, kByteOther) &&
-        IsKanjiNumeralCharacter(BytesOf(c, start - 1), EndOfToken(c, start - 1) - c.tokens[start - 1].offset))
-        --start;
+    while (start > 0 && IsKanjiNumeralToken(c, start - 1)) --start;
     if (start > last) return 0;
     int32_t value = 0;
     int32_t bytes = EndOfToken(c, last) - c.tokens[start].offset;

@@ -36,6 +36,9 @@ int32_t FirstTokenOfAnyOf(const NoteContext &c, int32_t last, const char *const 
 bool FrameWordBefore(const NoteContext &c, int32_t before);
 bool FrameWordBehind(const NoteContext &c, int32_t behind);
 
+// Whether token i is a character that kanji numerals are written with (〇, 一 to 九, 十, 百, 千).
+bool IsKanjiNumeralToken(const NoteContext &c, int32_t i);
+
 // A kanji numeral (三, 十二, 二十三) of the tokens up to last, which stand before a count word:
 // its first token into *first, and its value; 0 where they spell none.
 int32_t KanjiNumeralBefore(const NoteContext &c, int32_t last, int32_t *first);
